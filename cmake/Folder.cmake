@@ -1,0 +1,20 @@
+# add_folder(NAME [USES other...]) makes a library of src/NAME.
+# Its include path is a directory that holds a link to that one folder, so an include that runs the wrong way does
+# not compile.
+function(add_folder name)
+    cmake_parse_arguments(folder "" "" USES ${ARGN})
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS src/${name}/*.cpp)
+    set(doorway ${PROJECT_BINARY_DIR}/include/${name})
+    file(MAKE_DIRECTORY ${doorway})
+    file(CREATE_LINK ${PROJECT_SOURCE_DIR}/src/${name} ${doorway}/${name} SYMBOLIC)
+    if(NOT sources)
+        add_library(${name} INTERFACE)
+        target_include_directories(${name} INTERFACE ${doorway})
+        target_link_libraries(${name} INTERFACE ${folder_USES})
+        return()
+    endif()
+    add_library(${name} STATIC ${sources})
+    target_include_directories(${name} PUBLIC ${doorway})
+    target_link_libraries(${name} PUBLIC ${folder_USES})
+    use_common_headers(${name})
+endfunction()

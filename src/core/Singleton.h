@@ -1,0 +1,20 @@
+#pragma once
+
+#include "engine/Engine.h"
+
+namespace plombix {
+
+// A scene's one controller, looked up on first use and again after each change of scene.
+template <class T> class Singleton : public Script {
+public:
+    static Ref<T> Instance() {
+        if (!instance)
+            instance = findScript<T>();
+        return instance;
+    }
+
+private:
+    static inline Ref<T> instance;
+};
+
+} // namespace plombix

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "engine/Math.h"
+
+#include <filesystem>
+#include <string>
+
+namespace plombix {
+
+// Pixels of baked art to one screen unit.
+inline constexpr float ArtScale = 1.5f;
+
+// A picture, known by its size until the renderer needs its pixels. An empty one is plain white.
+class Sprite {
+public:
+    struct Info {
+        std::string name;
+        std::filesystem::path file;
+        Vec2 size;   // of its canvas, in screen units
+        Rect inked;  // the part of the canvas that the file holds, from (0, 0) bottom left to (1, 1)
+        bool opaque; // fills its canvas and lets nothing through
+    };
+
+    Sprite() = default;
+    explicit Sprite(const Info& info) : info_(&info) {}
+
+    explicit operator bool() const { return info_ != nullptr; }
+    const Info* info() const { return info_; }
+    Vec2 size() const { return info_ ? info_->size : Vec2(0); }
+    std::string name() const { return info_ ? info_->name : ""; }
+    bool operator==(const Sprite&) const = default;
+
+private:
+    const Info* info_ = nullptr;
+};
+
+struct Sound {
+    std::string name;
+    std::filesystem::path file;
+
+    explicit operator bool() const { return !name.empty(); }
+    float length() const; // seconds
+};
+
+// Assets go by their source's path without its ending: sprite("ui/star"), soundClip("effects/pop").
+// A missing one throws an EngineError that names it.
+Sprite sprite(const std::string& name);
+Sound soundClip(const std::string& name);
+std::string readData(const std::string& fileName);
+std::filesystem::path assetFile(const std::string& relativePath);
+
+} // namespace plombix

@@ -1,0 +1,86 @@
+#include "engine/Pointer.h"
+
+#include "engine/Graphic.h"
+
+#include <algorithm>
+
+namespace plombix {
+
+namespace {
+
+constexpr float DragThreshold = 10;
+
+Object* boundAncestor(const Graphic* hit) {
+    Object* object = hit ? &hit->object() : nullptr;
+    while (object && std::ranges::none_of(object->all<PointerTarget>(), &Component::running))
+        object = object->parent();
+    return object;
+}
+
+} // namespace
+
+Object* Pointer::targetAt(Vec2 point) const {
+    return boundAncestor(hitTest_(point));
+}
+
+void Pointer::dispatch() {
+    wentDown_ = wentUp_ = false;
+    movement_ = Vec2(0);
+    for (const Touch& touch : std::exchange(queued_, {})) {
+        if (touch.kind == Touch::Down && !held_)
+            goDown(touch.point);
+        else if (held_)
+            goTo(touch.point);
+        if (touch.kind == Touch::Up && held_)
+            goUp(true);
+    }
+}
+
+void Pointer::letGo() {
+    queued_.clear();
+    if (held_)
+        goUp(false);
+}
+
+void Pointer::goDown(Vec2 point) {
+    const Graphic* hit = hitTest_(point);
+    position_ = pressPoint_ = point;
+    held_ = wentDown_ = true;
+    onGraphic_ = hit != nullptr;
+    pressed_ = boundAncestor(hit);
+    send(PointerEvent::Down);
+}
+
+void Pointer::goTo(Vec2 point) {
+    if (point == position_)
+        return;
+    movement_ += point - std::exchange(position_, point);
+    if (!dragging_ && glm::distance(point, pressPoint_) >= DragThreshold) {
+        dragging_ = true;
+        send(PointerEvent::BeginDrag);
+    }
+    if (dragging_)
+        send(PointerEvent::Drag);
+}
+
+void Pointer::goUp(bool mayClick) {
+    const bool clicks = mayClick && (!dragging_ || targetAt(position_) == pressed_.get());
+    held_ = false;
+    wentUp_ = true;
+    send(PointerEvent::Up);
+    if (clicks)
+        send(PointerEvent::Click);
+    if (dragging_)
+        send(PointerEvent::EndDrag);
+    dragging_ = false;
+    pressed_ = {};
+}
+
+void Pointer::send(PointerEvent event) {
+    if (pressed_)
+        for (PointerTarget* target : pressed_->all<PointerTarget>())
+            if (target->running())
+                target->handle(event);
+}
+
+} // namespace plombix

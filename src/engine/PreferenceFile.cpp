@@ -1,0 +1,167 @@
+#include "engine/PreferenceFile.h"
+
+#include "engine/Log.h"
+
+#include <sqlite3.h>
+
+namespace plombix {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using Statement = std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)>;
+
+// Another copy of the game holds the file for well under a millisecond at a time.
+constexpr int OpenPatienceMs = 2000;
+constexpr int SavePatienceMs = 10;
+
+int check(int code) {
+    if (code != SQLITE_OK && code != SQLITE_ROW && code != SQLITE_DONE)
+        throw PreferenceFile::Failure(code);
+    return code;
+}
+
+void run(sqlite3* database, const char* sql) {
+    check(sqlite3_exec(database, sql, nullptr, nullptr, nullptr));
+}
+
+Statement prepare(sqlite3* database, const char* sql) {
+    sqlite3_stmt* statement = nullptr;
+    check(sqlite3_prepare_v2(database, sql, -1, &statement, nullptr));
+    return {statement, sqlite3_finalize};
+}
+
+std::string textIn(sqlite3_stmt* row, int column) {
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(row, column));
+    return text ? std::string(text, sqlite3_column_bytes(row, column)) : "";
+}
+
+Preferences::Value valueIn(sqlite3_stmt* row, int column) {
+    switch (sqlite3_column_type(row, column)) {
+    case SQLITE_INTEGER: return sqlite3_column_int(row, column);
+    case SQLITE_FLOAT: return static_cast<float>(sqlite3_column_double(row, column));
+    case SQLITE_TEXT: return textIn(row, column);
+    default: return {};
+    }
+}
+
+void store(sqlite3* database, const std::string& key, const Preferences::Value& value) {
+    const Statement statement = prepare(database, value.index() == 0 ? "DELETE FROM preferences WHERE key = ?1"
+                                                                     : "REPLACE INTO preferences VALUES (?1, ?2)");
+    sqlite3_bind_text64(statement.get(), 1, key.data(), key.size(), SQLITE_STATIC, SQLITE_UTF8);
+    if (const auto* whole = std::get_if<int>(&value))
+        sqlite3_bind_int(statement.get(), 2, *whole);
+    else if (const auto* real = std::get_if<float>(&value))
+        sqlite3_bind_double(statement.get(), 2, *real);
+    else if (const auto* text = std::get_if<std::string>(&value))
+        sqlite3_bind_text64(statement.get(), 2, text->data(), text->size(), SQLITE_STATIC, SQLITE_UTF8);
+    check(sqlite3_step(statement.get()));
+}
+
+std::string uriOf(const fs::path& path) {
+    std::string uri = "file:";
+    for (const char letter : path.string())
+        uri += letter == '%' ? "%25" : letter == '?' ? "%3f" : letter == '#' ? "%23" : std::string(1, letter);
+    return uri;
+}
+
+} // namespace
+
+// A plain SQL error can only mean that the file holds some other table than ours.
+PreferenceFile::Failure::Failure(int code)
+    : runtime_error(sqlite3_errstr(code)),
+      isDamage(code == SQLITE_CORRUPT || code == SQLITE_NOTADB || code == SQLITE_ERROR) {}
+
+void PreferenceFile::Close::operator()(sqlite3* database) const {
+    sqlite3_close(database);
+}
+
+Preferences::Values PreferenceFile::load() {
+    try {
+        openForWriting();
+        return readAll();
+    } catch (const Failure& failure) {
+        if (!failure.isDamage)
+            return readWithoutWriting();
+        setAside();
+        return {};
+    }
+}
+
+void PreferenceFile::save(const Preferences::Values& changes) {
+    if (unread_)
+        throw Failure(SQLITE_CANTOPEN);
+    try {
+        if (!database_)
+            openForWriting();
+        sqlite3_busy_timeout(database_.get(), SavePatienceMs);
+        run(database_.get(), "BEGIN IMMEDIATE");
+        for (const auto& [key, value] : changes)
+            store(database_.get(), key, value);
+        run(database_.get(), "COMMIT");
+    } catch (const Failure&) {
+        database_.reset(); // rolls back; the next try starts afresh
+        throw;
+    }
+}
+
+void PreferenceFile::open(const std::string& name, int flags) {
+    sqlite3* database = nullptr;
+    const int code = sqlite3_open_v2(name.c_str(), &database, flags | SQLITE_OPEN_URI, nullptr);
+    database_.reset(database);
+    check(code);
+    sqlite3_busy_timeout(database, OpenPatienceMs);
+}
+
+void PreferenceFile::openForWriting() {
+    std::error_code ignored; // opening reports it
+    fs::create_directories(path_.parent_path(), ignored);
+    open(uriOf(path_), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+    run(database_.get(), "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;"
+                         "CREATE TABLE IF NOT EXISTS preferences (key TEXT PRIMARY KEY, value) WITHOUT ROWID");
+}
+
+Preferences::Values PreferenceFile::readAll() {
+    Preferences::Values values;
+    const Statement rows = prepare(database_.get(), "SELECT key, value FROM preferences");
+    while (check(sqlite3_step(rows.get())) == SQLITE_ROW)
+        values[textIn(rows.get(), 0)] = valueIn(rows.get(), 1);
+    return values;
+}
+
+// An exclusive reader needs no shared-memory file, and so still sees the log on a full disk. An immutable one needs
+// no file at all, but sees only what has left the log.
+Preferences::Values PreferenceFile::readWithoutWriting() {
+    std::error_code ignored;
+    for (const char* options : {"?mode=rw", "?mode=ro", "?immutable=1"}) {
+        try {
+            open(uriOf(path_) + options, SQLITE_OPEN_READWRITE);
+            if (options == std::string_view("?mode=rw"))
+                run(database_.get(), "PRAGMA locking_mode = EXCLUSIVE");
+            Preferences::Values values = readAll();
+            database_.reset();
+            return values;
+        } catch (const Failure&) {
+            database_.reset();
+        }
+    }
+    unread_ = fs::is_regular_file(path_, ignored) && fs::file_size(path_, ignored) > 0;
+    return {};
+}
+
+void PreferenceFile::setAside() {
+    // Closing would otherwise fold the log into the damaged file and delete it.
+    sqlite3_db_config(database_.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    database_.reset();
+    std::error_code error;
+    std::string aside;
+    for (int number = 1; aside.empty() || fs::exists(aside, error); ++number)
+        aside = toText(path_.string(), ".damaged-", number);
+    for (const char* ending : {"-shm", "-wal", ""})
+        fs::rename(path_.string() + ending, aside + ending, error);
+    unread_ = static_cast<bool>(error);
+    logWarning("the saved progress is damaged; starting afresh", unread_ ? "" : " and keeping it as " + aside);
+}
+
+} // namespace plombix

@@ -1,0 +1,47 @@
+#include "engine/Preferences.h"
+
+#include "engine/Log.h"
+#include "engine/PreferenceFile.h"
+
+#include <utility>
+
+namespace plombix {
+
+Preferences::Preferences(const std::filesystem::path& folder)
+    : file_(std::make_unique<PreferenceFile>(folder / "preferences.db")), values_(file_->load()) {}
+
+Preferences::~Preferences() {
+    commitsUntilRetry_ = 0;
+    commit();
+}
+
+const Preferences::Value& Preferences::value(std::string_view key) const {
+    static const Value absent;
+    const auto found = values_.find(key);
+    return found == values_.end() ? absent : found->second;
+}
+
+void Preferences::write(std::string_view key, Value newValue) {
+    if (value(key) == newValue)
+        return;
+    values_[std::string(key)] = newValue;
+    unsaved_[std::string(key)] = std::move(newValue);
+}
+
+// What could not be saved stays in the batch, so the file never holds a later frame without the earlier ones.
+void Preferences::commit() {
+    constexpr int FramesBetweenRetries = 60;
+    if (unsaved_.empty() || commitsUntilRetry_-- > 0)
+        return;
+    commitsUntilRetry_ = 0;
+    try {
+        file_->save(unsaved_);
+        unsaved_.clear();
+    } catch (const PreferenceFile::Failure& failure) {
+        commitsUntilRetry_ = FramesBetweenRetries;
+        if (!std::exchange(warned_, true))
+            logWarning("progress cannot be saved (", failure.what(), "); playing on");
+    }
+}
+
+} // namespace plombix

@@ -1,0 +1,29 @@
+#include "engine/host/Bitmap.h"
+
+#include "engine/Log.h"
+
+#include <stb/stb_image.h>
+#include <stb/stb_image_write.h>
+
+#include <memory>
+
+namespace plombix {
+
+Bitmap Bitmap::load(const std::filesystem::path& png) {
+    Bitmap bitmap;
+    const std::unique_ptr<stbi_uc, decltype(&stbi_image_free)> bytes(
+        stbi_load(png.c_str(), &bitmap.size.x, &bitmap.size.y, nullptr, 4), stbi_image_free);
+    if (!bytes)
+        throw EngineError("cannot read the picture ", png.string());
+    const auto* first = reinterpret_cast<const Pixel*>(bytes.get());
+    bitmap.pixels.assign(first, first + bitmap.size.x * bitmap.size.y);
+    return bitmap;
+}
+
+void Bitmap::save(const std::filesystem::path& png) const {
+    stbi_write_force_png_filter = 0; // flat art packs as well unfiltered, and is quicker both ways
+    if (!stbi_write_png(png.c_str(), size.x, size.y, 4, pixels.data(), 0))
+        throw EngineError("cannot write the picture ", png.string());
+}
+
+} // namespace plombix

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "engine/Math.h"
+
+#include <filesystem>
+#include <vector>
+
+namespace plombix {
+
+// Pixels in memory, top row first.
+struct Bitmap {
+    using Pixel = glm::u8vec4;
+
+    Bitmap() = default;
+    explicit Bitmap(glm::ivec2 size) : size(size), pixels(static_cast<size_t>(size.x) * size.y, Pixel(0)) {}
+
+    static Bitmap load(const std::filesystem::path& png);
+    void save(const std::filesystem::path& png) const;
+
+    Pixel& at(int x, int y) { return pixels[static_cast<size_t>(y) * size.x + x]; }
+    Pixel at(int x, int y) const { return pixels[static_cast<size_t>(y) * size.x + x]; }
+
+    glm::ivec2 size{0};
+    std::vector<Pixel> pixels;
+};
+
+} // namespace plombix

@@ -1,0 +1,123 @@
+#include "engine/host/Desktop.h"
+
+#include "engine/host/Mixer.h"
+
+#include <SDL.h>
+
+#include <chrono>
+#include <thread>
+
+namespace plombix {
+
+namespace {
+
+using WallClock = std::chrono::steady_clock;
+using Seconds = std::chrono::duration<double>;
+
+constexpr int MostFramesToCatchUp = 5;
+constexpr auto FrameLength = std::chrono::duration_cast<WallClock::duration>(Seconds(FrameTime));
+
+void openLink(const std::string& url) {
+    if (SDL_OpenURL(url.c_str()) != 0)
+        logWarning("cannot open ", url, ": ", SDL_GetError());
+}
+
+// Through the first device that can; most desktops have none.
+void rumble() {
+    static SDL_Haptic* const device = [] {
+        SDL_Haptic* opened = SDL_InitSubSystem(SDL_INIT_HAPTIC) == 0 ? SDL_HapticOpen(0) : nullptr;
+        return opened && SDL_HapticRumbleInit(opened) == 0 ? opened : nullptr;
+    }();
+    if (device)
+        SDL_HapticRumblePlay(device, 0.4f, 60);
+}
+
+std::optional<Key> keyOf(const SDL_KeyboardEvent& event) {
+    return event.keysym.sym == SDLK_AC_BACK ? Key::Escape : keyNamed(SDL_GetKeyName(event.keysym.sym));
+}
+
+} // namespace
+
+Desktop::Desktop(const std::string& title, Sprite icon, bool fullscreen)
+    : window_(Window::onDesktop(title, fullscreen)) {
+    window_.setIcon(Bitmap::load(icon.info()->file));
+}
+
+std::filesystem::path Desktop::userDataFolder(const std::string& gameName) {
+    const std::unique_ptr<char, decltype(&SDL_free)> folder(SDL_GetPrefPath(nullptr, gameName.c_str()), SDL_free);
+    return folder ? std::filesystem::path(folder.get()) : std::filesystem::path("/dev/null") / gameName;
+}
+
+AppSettings Desktop::equip(AppSettings settings) {
+    settings.screen = window_.screen();
+    settings.speaker = Mixer::open();
+    settings.shell = {openLink, rumble, [this](const std::filesystem::path& file, int multiplier) {
+                          renderer_.capture(app(), multiplier).save(file);
+                      }};
+    return settings;
+}
+
+void Desktop::run(App& app) {
+    auto nextFrame = WallClock::now();
+    while (!app.quitting()) {
+        for (SDL_Event event; SDL_PollEvent(&event);)
+            handle(app, event);
+        sleepWhileHidden(app);
+        const auto now = WallClock::now();
+        nextFrame = std::max(nextFrame, now - (MostFramesToCatchUp - 1) * FrameLength);
+        for (; nextFrame <= now && !app.quitting(); nextFrame += FrameLength)
+            app.frame();
+        renderer_.draw(app);
+        window_.present();
+        std::this_thread::sleep_until(nextFrame);
+    }
+}
+
+void Desktop::sleepWhileHidden(App& app) {
+    if (!hidden_)
+        return;
+    app.frame(); // lets the game hear of its pause and save
+    const auto hiddenSince = WallClock::now();
+    for (SDL_Event event; hidden_ && !app.quitting() && SDL_WaitEvent(&event);)
+        handle(app, event);
+    app.passIdleTime(Seconds(WallClock::now() - hiddenSince).count());
+}
+
+// SDL reports the first finger on a touch screen as the mouse, and further fingers not at all.
+void Desktop::handle(App& app, const SDL_Event& event) {
+    switch (event.type) {
+    case SDL_QUIT: return app.quit();
+    case SDL_WINDOWEVENT: return handle(app, event.window);
+    case SDL_MOUSEMOTION: return app.pointer().move(toUnits(app, event.motion.x, event.motion.y));
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+        if (const Vec2 point = toUnits(app, event.button.x, event.button.y); event.button.button == SDL_BUTTON_LEFT)
+            event.type == SDL_MOUSEBUTTONDOWN ? app.pointer().press(point) : app.pointer().release(point);
+        return;
+    case SDL_KEYDOWN:
+    case SDL_KEYUP:
+        if (const auto key = keyOf(event.key); key && !event.key.repeat)
+            event.type == SDL_KEYDOWN ? app.keys().press(*key) : app.keys().release(*key);
+        return;
+    }
+}
+
+void Desktop::handle(App& app, const SDL_WindowEvent& event) {
+    switch (event.event) {
+    case SDL_WINDOWEVENT_SIZE_CHANGED: app.screen() = window_.screen(); break;
+    case SDL_WINDOWEVENT_FOCUS_GAINED: focused_ = true; break;
+    case SDL_WINDOWEVENT_FOCUS_LOST: focused_ = false; break;
+    case SDL_WINDOWEVENT_HIDDEN:
+    case SDL_WINDOWEVENT_MINIMIZED: hidden_ = true; break;
+    case SDL_WINDOWEVENT_SHOWN:
+    case SDL_WINDOWEVENT_MAXIMIZED:
+    case SDL_WINDOWEVENT_RESTORED: hidden_ = false; break;
+    }
+    app.setFocused(focused_ && !hidden_);
+}
+
+Vec2 Desktop::toUnits(App& app, int x, int y) const {
+    return app.screen().toUnits(Vec2(x, y) * window_.pixelsPerPoint());
+}
+
+} // namespace plombix

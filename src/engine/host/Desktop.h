@@ -1,0 +1,36 @@
+#pragma once
+
+#include "engine/App.h"
+#include "engine/host/Renderer.h"
+#include "engine/host/Window.h"
+
+union SDL_Event;
+struct SDL_WindowEvent;
+
+namespace plombix {
+
+// Runs an App in a window, at the pace of the wall clock.
+class Desktop {
+public:
+    Desktop(const std::string& title, Sprite icon, bool fullscreen);
+
+    static std::filesystem::path userDataFolder(const std::string& gameName);
+
+    // Gives the settings this desktop's screen, sound and shell.
+    AppSettings equip(AppSettings settings);
+
+    void run(App& app); // until it quits
+
+private:
+    void handle(App& app, const SDL_Event& event);
+    void handle(App& app, const SDL_WindowEvent& event);
+    void sleepWhileHidden(App& app);
+    Vec2 toUnits(App& app, int x, int y) const;
+
+    Window window_;
+    Renderer renderer_;
+    bool focused_ = true;
+    bool hidden_ = false;
+};
+
+} // namespace plombix

@@ -1,0 +1,76 @@
+#pragma once
+
+#include "engine/host/Bitmap.h"
+
+#include <GLES3/gl3.h>
+
+#include <string>
+#include <utility>
+
+namespace plombix {
+
+// Owns one GL object.
+class GlName {
+public:
+    using Make = void (*)(GLsizei, GLuint*);
+    using Free = void (*)(GLsizei, const GLuint*);
+
+    GlName(Make make, Free free) : free_(free) { make(1, &name_); }
+    GlName(GlName&& other) noexcept : free_(other.free_), name_(std::exchange(other.name_, 0)) {}
+    ~GlName() { free_(1, &name_); }
+
+    operator GLuint() const { return name_; }
+
+private:
+    Free free_;
+    GLuint name_ = 0;
+};
+
+class Program {
+public:
+    // The sources go without their version line.
+    Program(const std::string& vertexSource, const std::string& fragmentSource);
+    Program(const Program&) = delete;
+    ~Program() { glDeleteProgram(name_); }
+
+    void use() const { glUseProgram(name_); }
+    GLint uniform(const char* name) const { return glGetUniformLocation(name_, name); }
+
+private:
+    GLuint name_;
+};
+
+class Texture {
+public:
+    explicit Texture(const Bitmap& bitmap) : Texture(bitmap.size, bitmap.pixels.data()) {}
+    Texture(glm::ivec2 size, const void* pixels);
+
+    GLuint name() const { return name_; }
+    Vec2 size() const { return size_; }
+
+    // Mipmaps cost time and memory, so they are made only for a picture that is drawn much smaller than it is.
+    void bind(bool shrunk = false);
+
+private:
+    GlName name_{glGenTextures, glDeleteTextures};
+    Vec2 size_;
+    bool hasMipmaps_ = false;
+    bool usesMipmaps_ = false;
+};
+
+// A texture to draw into, with a depth buffer.
+class RenderTarget {
+public:
+    explicit RenderTarget(glm::ivec2 size);
+
+    Texture& texture() { return colour_; }
+    void bind() const { glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_); }
+    Bitmap read() const;
+
+private:
+    Texture colour_;
+    GlName depth_{glGenRenderbuffers, glDeleteRenderbuffers};
+    GlName framebuffer_{glGenFramebuffers, glDeleteFramebuffers};
+};
+
+} // namespace plombix

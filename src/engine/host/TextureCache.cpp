@@ -1,0 +1,40 @@
+#include "engine/host/TextureCache.h"
+
+#include <algorithm>
+
+namespace plombix {
+
+Texture& TextureCache::Slot::texture() {
+    if (!texture_)
+        texture_.emplace(picture_.get());
+    return *texture_;
+}
+
+TextureCache::Slot& TextureCache::slotFor(Sprite sprite) {
+    const auto [entry, isNew] = sprites_.try_emplace(sprite.info());
+    Slot& slot = entry->second;
+    if (isNew)
+        slot.picture_ = std::async(std::launch::async, Bitmap::load, sprite.info()->file);
+    slot.lastUse_ = frame_;
+    return slot;
+}
+
+TextureCache::Slot& TextureCache::slotFor(const Lettering& lettering) {
+    auto entry = std::ranges::find(texts_, lettering, &std::pair<Lettering, Slot>::first);
+    if (entry == texts_.end()) {
+        entry = texts_.emplace(texts_.end(), lettering, Slot());
+        entry->second.texture_.emplace(typesetter_.set(lettering));
+    }
+    entry->second.lastUse_ = frame_;
+    return entry->second;
+}
+
+void TextureCache::endFrame(bool sceneChanged) {
+    constexpr uint64_t TextLifeFrames = 30;
+    texts_.remove_if([&](const auto& entry) { return entry.second.lastUse_ + TextLifeFrames < frame_; });
+    if (sceneChanged)
+        std::erase_if(sprites_, [&](const auto& entry) { return entry.second.lastUse_ != frame_; });
+    ++frame_;
+}
+
+} // namespace plombix

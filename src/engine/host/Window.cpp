@@ -1,0 +1,94 @@
+#include "engine/host/Window.h"
+
+#include "engine/Log.h"
+#include "engine/host/Bitmap.h"
+
+#include <SDL.h>
+
+namespace plombix {
+
+namespace {
+
+Vec2 fittedToDesktop(Vec2 size) {
+    constexpr float ShareOfDesktop = 0.9f; // leaves room for the title bar
+    SDL_Rect desktop;
+    if (SDL_GetDisplayUsableBounds(0, &desktop) != 0)
+        return size;
+    const Vec2 room = Vec2(desktop.w, desktop.h) * ShareOfDesktop / size;
+    return glm::round(size * std::min({room.x, room.y, 1.f}));
+}
+
+} // namespace
+
+Window::Video::Video(bool offscreen) {
+    if (offscreen)
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+        throw EngineError("no usable display: ", SDL_GetError());
+    // Left to itself SDL falls back on a window that nobody can see.
+    if (SDL_GetCurrentVideoDriver() == std::string("offscreen") && !SDL_GetHint(SDL_HINT_VIDEODRIVER)) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        throw EngineError("no usable display");
+    }
+}
+
+Window::Video::~Video() {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+Window Window::onDesktop(const std::string& title, bool fullscreen) {
+    const unsigned flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    return {title, Screen::Reference, flags | (fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0), false};
+}
+
+Window Window::offscreen(Vec2 pixels) {
+    return {"", pixels, 0, true};
+}
+
+Window::Window(const std::string& title, Vec2 size, unsigned flags, bool offscreen)
+    : video_(offscreen), window_(nullptr, SDL_DestroyWindow), context_(nullptr, SDL_GL_DeleteContext) {
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
+        SDL_GL_SetAttribute(channel, 8);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    const glm::ivec2 points(offscreen ? size : fittedToDesktop(size));
+    window_.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, points.x, points.y,
+                                   flags | SDL_WINDOW_OPENGL));
+    if (window_)
+        context_.reset(SDL_GL_CreateContext(window_.get()));
+    if (!context_)
+        throw EngineError("no usable OpenGL ES 3: ", SDL_GetError());
+    SDL_GL_SetSwapInterval(1);
+}
+
+Screen Window::screen() const {
+    glm::ivec2 pixels;
+    SDL_GL_GetDrawableSize(window_.get(), &pixels.x, &pixels.y);
+    Screen result{.pixels = Vec2(glm::max(pixels, 1))};
+    if (SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(window_.get()), &result.dpi, nullptr, nullptr) != 0)
+        result.dpi = 0;
+    return result;
+}
+
+Vec2 Window::pixelsPerPoint() const {
+    glm::ivec2 points;
+    SDL_GetWindowSize(window_.get(), &points.x, &points.y);
+    return screen().pixels / Vec2(glm::max(points, 1));
+}
+
+void Window::setIcon(const Bitmap& icon) {
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Bitmap::Pixel*>(icon.pixels.data()), icon.size.x, icon.size.y, 32,
+                                           icon.size.x * 4, SDL_PIXELFORMAT_RGBA32);
+    SDL_SetWindowIcon(window_.get(), surface);
+    SDL_FreeSurface(surface);
+}
+
+void Window::present() {
+    SDL_GL_SwapWindow(window_.get());
+}
+
+} // namespace plombix

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "engine/Screen.h"
+
+#include <memory>
+#include <string>
+
+struct SDL_Window;
+
+namespace plombix {
+
+// A window with a current GLES 3 context. Throws an EngineError when there is no display or no GL.
+class Window {
+public:
+    static Window onDesktop(const std::string& title, bool fullscreen);
+    static Window offscreen(Vec2 pixels);
+
+    Screen screen() const;
+    Vec2 pixelsPerPoint() const; // mouse positions come in points, which are larger on a dense screen
+    void setIcon(const struct Bitmap& icon);
+    void present();
+
+private:
+    struct Video {
+        explicit Video(bool offscreen);
+        Video(const Video&) = delete;
+        ~Video();
+    };
+
+    Window(const std::string& title, Vec2 size, unsigned flags, bool offscreen);
+
+    Video video_;
+    std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window_;
+    std::unique_ptr<void, void (*)(void*)> context_;
+};
+
+} // namespace plombix

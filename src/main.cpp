@@ -1,0 +1,59 @@
+#include "engine/host/Desktop.h"
+#include "scenes/Game.h"
+
+#include <CLI/CLI.hpp>
+
+#include <csignal>
+#include <random>
+
+using namespace plombix;
+
+namespace {
+
+struct Options {
+    bool fullscreen = false;
+    bool verbose = false;
+    bool developmentKeys = false;
+    std::string dataFolder;
+    std::string scene;
+};
+
+int play(const Options& options) {
+    setLogLevel(options.verbose ? LogLevel::Debug : LogLevel::Info);
+    std::signal(SIGXFSZ, SIG_IGN); // a file size limit is one more kind of full disk
+    if (!options.scene.empty())
+        checkSceneName(options.scene);
+    Desktop desktop("Plombix", sprite("ui/app_icon"), options.fullscreen);
+    const auto app = launchGame(desktop.equip({
+        .dataFolder =
+            options.dataFolder.empty() ? Desktop::userDataFolder("plombix") : std::filesystem::path(options.dataFolder),
+        .seed = std::random_device()(),
+        .developmentKeys = options.developmentKeys,
+    }));
+    if (!options.scene.empty())
+        headFor(*app, options.scene);
+    desktop.run(*app);
+    return app->failed() ? EXIT_FAILURE : EXIT_SUCCESS;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    Options options;
+    CLI::App line("Plombix, a dentist game for children.", "plombix");
+    line.set_version_flag("--version", "Plombix " PLOMBIX_VERSION);
+    line.add_flag("--fullscreen", options.fullscreen, "Fill the screen");
+    line.add_option("--data-dir", options.dataFolder, "Keep progress in this folder");
+    line.add_option("--scene", options.scene, "Go straight to the scene of this name");
+    line.add_flag("--verbose", options.verbose, "Log all that goes on");
+    line.add_flag("--dev-keys", options.developmentKeys, "Let the development keys work");
+    try {
+        line.parse(argc, argv);
+        return play(options);
+    } catch (const CLI::Success& helpOrVersion) {
+        return line.exit(helpOrVersion);
+    } catch (const std::exception& error) {
+        logError(error.what());
+        return EXIT_FAILURE;
+    }
+}

@@ -1,0 +1,58 @@
+#include "scenes/pieces/Hints.h"
+
+#include "core/decor/PowerUp.h"
+#include "scenes/pieces/Pictures.h"
+
+namespace plombix {
+
+ScaleTween& pulse(Object& object, float swell) {
+    auto& swelling = object.attach<ScaleTween>(object.localScale, object.localScale * swell, 0.45f);
+    swelling.loop = Loop::PingPong;
+    swelling.ease = Ease::InOutSine;
+    swelling.setEnabled(false);
+    return swelling;
+}
+
+Object& ringHint(Object& parent, Vec2 at, float diameter) {
+    Object& hint = parent.add("Hint", at);
+    Image& ring = picture(hint, "hint/ring");
+    ring.size = Vec2(diameter);
+    ring.object().attach<PowerUp>().rotationSpeed = 50;
+    pulse(ring.object()).setEnabled(true);
+    return hint;
+}
+
+Object& tapHint(Object& parent, Vec2 at) {
+    Object& hint = parent.add("Hint", at);
+    Object& ripple = picture(hint, "hint/ring").object();
+    Object& hand = picture(hint, "hint/hand").object();
+    hint.attach<Animator>().addEntry(
+        Clip("Tap", 0.9f)
+            .looping()
+            .position(hand, {{0, {14, -26}}, {0.3f, {0, 0}}, {0.5f, {0, 0}}, {0.9f, {14, -26}}})
+            .scale(hand, {{0, 1.1f}, {0.3f, 0.88f}, {0.5f, 0.88f}, {0.9f, 1.1f}})
+            .scale(ripple, {{0.3f, 0}, {0.9f, 1.2f, Ease::OutQuad}})
+            .opacity(ripple, {{0.5f, 1}, {0.9f, 0}}));
+    return hint;
+}
+
+Object& rubHint(Object& parent, Vec2 at, Vec2 reach) {
+    Object& hint = parent.add("Hint", at);
+    Object& hand = picture(hint, "hint/hand").object();
+    hint.attach<Animator>().addEntry(
+        Clip("Rub", 0.7f).looping().position(hand, {{0, -reach}, {0.35f, reach}, {0.7f, -reach}}));
+    return hint;
+}
+
+Object& dragHint(Object& parent, Vec2 from, Vec2 to) {
+    Object& hint = parent.add("Hint", from);
+    Object& hand = picture(hint, "hint/hand").object();
+    hint.attach<Animator>().addEntry(Clip("Drag", 1.9f)
+                                         .looping()
+                                         .position(hand, {{0.45f, {0, 0}}, {1.35f, to - from}})
+                                         .scale(hand, {{0.1f, 1.15f}, {0.4f, 0.92f}, {1.4f, 0.92f}, {1.7f, 1.15f}})
+                                         .opacity(hand, {{0, 0}, {0.2f, 1}, {1.5f, 1}, {1.8f, 0}}));
+    return hint;
+}
+
+} // namespace plombix

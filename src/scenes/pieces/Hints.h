@@ -1,0 +1,19 @@
+#pragma once
+
+#include "engine/Engine.h"
+
+// What tells a child who cannot read what to do next. Hints are made shown; hide those that a script reveals.
+namespace plombix {
+
+// The swelling that marks a tool's turn; it is made switched off. It swells from the scale that the object has now.
+ScaleTween& pulse(Object& object, float swell = 1.14f);
+
+// A turning ring around the place that the held tool must reach.
+Object& ringHint(Object& parent, Vec2 at, float diameter = 120);
+
+// A hand that acts out the gesture, over and over.
+Object& tapHint(Object& parent, Vec2 at);
+Object& rubHint(Object& parent, Vec2 at, Vec2 reach = {50, 0});
+Object& dragHint(Object& parent, Vec2 from, Vec2 to);
+
+} // namespace plombix

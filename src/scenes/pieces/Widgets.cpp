@@ -1,0 +1,63 @@
+#include "scenes/pieces/Widgets.h"
+
+namespace plombix {
+
+namespace {
+
+Button& iconButton(Object& parent, const std::string& name, Tint tint, const char* shape, const std::string& icon,
+                   Vec2 at, Action onClick) {
+    static constexpr std::array Folders{"blue", "mint", "green", "yellow", "orange", "pink", "purple", "grey"};
+    Image& face = namedPicture(parent, name, toText("ui/button/", Folders[static_cast<size_t>(tint)], "/", shape), at);
+    picture(face.object(), "ui/icon/" + icon, {0, 4}); // the face sits above its shadow
+    return asButton(face, std::move(onClick));
+}
+
+} // namespace
+
+Button& roundButton(Object& parent, const std::string& name, Tint tint, const std::string& icon, Vec2 at,
+                    Action onClick) {
+    return iconButton(parent, name, tint, "round", icon, at, std::move(onClick));
+}
+
+Button& wideButton(Object& parent, const std::string& name, Tint tint, const std::string& icon, Vec2 at, Action onClick,
+                   float width) {
+    Button& button = iconButton(parent, name, tint, "wide", icon, at, std::move(onClick));
+    Image& face = button.object().get<Image>();
+    face.size.x = width;
+    face.border = 60;
+    return button;
+}
+
+Button& asButton(Image& image, Action onClick) {
+    image.takesHits = true;
+    Button& button = image.object().attach<Button>();
+    button.onClick = std::move(onClick);
+    return button;
+}
+
+PointerTarget& pressable(Image& image) {
+    image.takesHits = true;
+    return image.object().attach<PointerTarget>();
+}
+
+Object& panel(Object& parent, const std::string& name, Vec2 size, const std::string& title) {
+    Object& body = parent.add(name);
+    slab(body, "ui/panel", Vec2(0), size, 90).takesHits = true;
+    if (!title.empty()) {
+        Image& ribbon = slab(body, "ui/ribbon", {0, size.y / 2 - 6}, {glm::min(size.x - 120, 500.f), 104}, 50);
+        headline(ribbon.object(), title, {0, 4}, 54, palette::DarkPink);
+    }
+    return body;
+}
+
+Image& tray(Object& parent, Vec2 at, Vec2 size) {
+    return slab(parent, "ui/tray", at, size, 70);
+}
+
+Fade& screenFade(Scene& scene) {
+    Object& object = veil(scene, "Fade", rgb(0x241733)).object();
+    object.layer = Layer::Fade;
+    return object.attach<Fade>();
+}
+
+} // namespace plombix
