@@ -41,7 +41,10 @@ struct Routine::promise_type {
     promise_type() = default;
 
     // A method may run on another script than its own; it must not outlive its own.
-    template <class... Rest> promise_type(const Tracked& self, Rest&...) : subject(self.life()) {}
+    // Told apart by overload, because g++ 12 passes over a constructor that constrains this parameter.
+    template <class First, class... Rest> promise_type(First&& first, Rest&&...) : subject(lifeOf(&first)) {}
+    static std::optional<std::weak_ptr<void>> lifeOf(const Tracked* self) { return self->life(); }
+    static std::optional<std::weak_ptr<void>> lifeOf(const void*) { return std::nullopt; }
 
     Routine get_return_object() { return Routine(Handle::from_promise(*this)); }
     std::suspend_always initial_suspend() { return {}; }
