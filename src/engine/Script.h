@@ -43,6 +43,7 @@ protected:
         };
     }
 
+    virtual void onStep() {} // before each step of the contacts
     virtual void onFrame() {}
     virtual void onLateFrame() {} // after routines, tweens and animators
     virtual void onContactEnter(Collider& /*other*/) {}

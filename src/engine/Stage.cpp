@@ -21,8 +21,13 @@ template <class Step> void Stage::forEachScript(Step step) {
 void Stage::beginFrame() {
     clock.tick();
     startNewcomers();
-    for (unsteppedTime_ += clock.delta; unsteppedTime_ >= Contacts::StepTime; unsteppedTime_ -= Contacts::StepTime)
+    for (unsteppedTime_ += clock.delta; unsteppedTime_ >= Contacts::StepTime; unsteppedTime_ -= Contacts::StepTime) {
+        forEachScript([](Script& script) {
+            if (script.running_ && script.started_)
+                script.onStep();
+        });
         contacts.step();
+    }
 }
 
 void Stage::finishFrame() {

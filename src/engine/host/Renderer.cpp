@@ -28,6 +28,8 @@ void Renderer::drawPlainLayers(App& app, Sprite picture, int count) {
 void Renderer::draw(App& app, int multiplier) {
     openView(app, multiplier);
     app.draw(sprites_);
+    if (!sprites_.coversView())
+        space_.draw(app.screen().view());
     sprites_.flush();
     const int scene = app.scenes().loadCount();
     textures_.endFrame(scene != std::exchange(lastScene_, scene));

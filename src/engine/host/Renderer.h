@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/host/SpaceRenderer.h"
 #include "engine/host/SpriteBatcher.h"
 
 namespace plombix {
@@ -21,6 +22,7 @@ private:
 
     TextureCache textures_;
     SpriteBatcher sprites_{textures_};
+    SpaceRenderer space_{textures_};
     int lastScene_ = 0;
 };
 

@@ -1,0 +1,91 @@
+#include "engine/host/InkRenderer.h"
+
+#include "engine/host/MeshCache.h"
+#include "engine/space/Camera.h"
+#include "engine/space/MeshRenderer.h"
+
+#include <glm/gtc/type_ptr.hpp>
+
+#include <span>
+
+namespace plombix {
+
+namespace {
+
+constexpr float HalfWidth = 2.2f; // screen units
+
+constexpr const char* VertexSource = R"(
+layout(location = 0) in vec3 position;
+layout(location = 1) in vec3 colorIn;
+layout(location = 2) in float acrossIn;
+uniform mat4 projection;
+flat out vec3 color;
+out float across;
+void main() {
+    gl_Position = projection * vec4(position, 1);
+    color = colorIn;
+    across = acrossIn;
+})";
+
+constexpr const char* FragmentSource = R"(
+flat in vec3 color;
+in float across;
+out vec4 pixel;
+void main() {
+    pixel = vec4(color, 1) * clamp(2.0 - 2.0 * abs(across), 0.0, 1.0);
+})";
+
+// Darker and deeper; white turns slate blue.
+Vec3 inkFor(Vec3 color) {
+    const float paleness = glm::smoothstep(0.72f, 0.9f, glm::min(color.r, glm::min(color.g, color.b)));
+    return glm::mix(color * (0.36f + 0.36f * color), Vec3(rgb(0x7487a8)), paleness);
+}
+
+} // namespace
+
+InkRenderer::InkRenderer() : program_(VertexSource, FragmentSource) {
+    glBindVertexArray(layout_);
+    glBindBuffer(GL_ARRAY_BUFFER, buffer_);
+    floatAttribute(0, 3, sizeof(Corner), offsetof(Corner, position));
+    floatAttribute(1, 3, sizeof(Corner), offsetof(Corner, color));
+    floatAttribute(2, 1, sizeof(Corner), offsetof(Corner, across));
+}
+
+void InkRenderer::draw(const std::vector<const MeshRenderer*>& models, const Camera& camera, const Mat4& projection) {
+    corners_.clear();
+    for (const MeshRenderer* model : models)
+        if (model->material.finish != Finish::Flat && !model->material.seeThrough())
+            outline(*model, camera.object().position(), camera.focalLength);
+    program_.use();
+    glUniformMatrix4fv(program_.uniform("projection"), 1, GL_FALSE, glm::value_ptr(projection));
+    glBindVertexArray(layout_);
+    glBindBuffer(GL_ARRAY_BUFFER, buffer_);
+    glBufferData(GL_ARRAY_BUFFER, std::span(corners_).size_bytes(), corners_.data(), GL_STREAM_DRAW);
+    glDrawArrays(GL_TRIANGLES, 0, corners_.size());
+}
+
+void InkRenderer::outline(const MeshRenderer& model, Vec3 eye, float focalLength) {
+    const Mat4 toWorld = model.object().worldMatrix();
+    const float scale = glm::length(Vec3(toWorld[0]));
+    contour_.clear();
+    traceContour(*model.mesh, Vec3(glm::inverse(toWorld) * glm::vec4(eye, 1)), contour_);
+
+    const auto edgesAt = [&](const ContourPoint& point) {
+        const Vec3 middle(toWorld * glm::vec4(point.position, 1));
+        const float distance = glm::distance(middle, eye);
+        const float reach = HalfWidth * distance / focalLength;
+        const Vec3 outward = glm::normalize(Vec3(toWorld * glm::vec4(point.normal, 0))) * reach;
+        // The inner half of the stroke must come as far toward the eye as the surface bulges under it.
+        const float bulge = glm::min(2.4f * glm::sqrt(point.bend * scale * reach), 0.4f);
+        const Vec3 ink = inkFor(point.color * Vec3(model.material.color));
+        return std::pair<Corner, Corner>{{glm::mix(middle - outward, eye, bulge / distance), ink, -1},
+                                         {glm::mix(middle + outward, eye, 0.4f * bulge / distance), ink, 1}};
+    };
+    for (size_t i = 0; i < contour_.size(); i += 2) {
+        const auto [innerFrom, outerFrom] = edgesAt(contour_[i]);
+        const auto [innerTo, outerTo] = edgesAt(contour_[i + 1]);
+        corners_.insert(corners_.end(), {innerFrom, outerFrom, innerTo, innerTo, outerFrom, outerTo});
+    }
+}
+
+} // namespace plombix

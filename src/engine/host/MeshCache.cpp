@@ -1,0 +1,37 @@
+#include "engine/host/MeshCache.h"
+
+#include <span>
+
+namespace plombix {
+
+void floatAttribute(GLuint index, GLint count, size_t recordSize, size_t offset) {
+    glEnableVertexAttribArray(index);
+    glVertexAttribPointer(index, count, GL_FLOAT, GL_FALSE, recordSize, reinterpret_cast<void*>(offset));
+}
+
+MeshCache::Copy::Copy(const Mesh& mesh) {
+    glBindVertexArray(layout);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices);
+    glBindBuffer(GL_ARRAY_BUFFER, vertices);
+    glBufferData(GL_ARRAY_BUFFER, std::span(mesh.vertices()).size_bytes(), mesh.vertices().data(), GL_STATIC_DRAW);
+    floatAttribute(0, 3, sizeof(Vertex), offsetof(Vertex, position));
+    floatAttribute(1, 3, sizeof(Vertex), offsetof(Vertex, normal));
+    floatAttribute(2, 2, sizeof(Vertex), offsetof(Vertex, uv));
+    floatAttribute(3, 3, sizeof(Vertex), offsetof(Vertex, color));
+}
+
+void MeshCache::draw(const SharedMesh& mesh) {
+    Copy& copy = copies_.try_emplace(mesh, *mesh).first->second;
+    const std::span indices(mesh->indices());
+    glBindVertexArray(copy.layout);
+    // Losing triangles is the one way in which a mesh changes once it is on show.
+    if (std::exchange(copy.indexCount, indices.size()) != indices.size())
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, indices.size_bytes(), indices.data(), GL_STATIC_DRAW);
+    glDrawElements(GL_TRIANGLES, indices.size(), GL_UNSIGNED_INT, nullptr);
+}
+
+void MeshCache::forgetUnused() {
+    std::erase_if(copies_, [](const auto& entry) { return entry.first.expired(); });
+}
+
+} // namespace plombix

@@ -1,0 +1,141 @@
+#include "engine/host/SpaceRenderer.h"
+
+#include "engine/space/Camera.h"
+#include "engine/space/Light.h"
+#include "engine/space/MeshRenderer.h"
+
+#include <glm/gtc/type_ptr.hpp>
+
+namespace plombix {
+
+namespace {
+
+// Without a GPU every pixel costs, so all that can be is worked out for the vertices.
+constexpr const char* VertexSource = R"(
+layout(location = 0) in vec3 position;
+layout(location = 1) in vec3 normalIn;
+layout(location = 2) in vec2 uv;
+layout(location = 3) in vec3 colorIn;
+uniform mat4 toWorld, projection;
+uniform vec3 eye, toLight, tint;
+uniform vec2 finish; // lit, glossy
+uniform vec4 toTexel;
+out vec3 color;
+out vec2 light; // how far out of the shade, and how far into the highlight
+out vec2 texel;
+void main() {
+    vec4 world = toWorld * vec4(position, 1);
+    vec3 normal = normalize(mat3(toWorld) * normalIn);
+    vec3 toEye = normalize(eye - world.xyz);
+    float facing = dot(normal, toLight);
+    float rim = pow(1.0 - abs(dot(normal, toEye)), 3.0);
+    gl_Position = projection * world;
+    color = colorIn * tint * (1.0 + finish.x * (0.07 * facing + 0.12 * rim));
+    light = mix(vec2(1, 0), vec2(3.0 * facing - 0.45, 30.0 * (dot(normal, normalize(toLight + vec3(0, 0.5, 0) + toEye)) - 0.94)), finish);
+    texel = uv * toTexel.xy + toTexel.zw;
+})";
+
+std::string fragmentSource(const char* paint) {
+    return std::string(R"(
+uniform sampler2D picture;
+uniform vec3 shade;
+uniform float alpha;
+in vec3 color;
+in vec2 light;
+in vec2 texel;
+out vec4 pixel;
+void main() {
+    vec4 paint = )") +
+           paint + R"(;
+    vec2 lit = clamp(light, 0.0, 1.0);
+    pixel = vec4(mix(paint.rgb * color * mix(shade, vec3(1), lit.x), paint.aaa, 0.5 * lit.y), paint.a) * alpha;
+})";
+}
+
+std::vector<const MeshRenderer*> seenBy(const Camera& camera) {
+    std::vector<const MeshRenderer*> models;
+    for (const MeshRenderer* model : MeshRenderer::listed())
+        if (model->material.color.a > 0 && model->object().isWithin(*camera.subject))
+            models.push_back(model);
+    return models;
+}
+
+} // namespace
+
+SpaceRenderer::SpaceRenderer(TextureCache& textures)
+    : textures_(textures), plain_(VertexSource, fragmentSource("vec4(1)")),
+      textured_(VertexSource, fragmentSource("texture(picture, texel)")) {}
+
+void SpaceRenderer::draw(const Rect& view) {
+    meshes_.forgetUnused();
+    if (Camera::listed().empty())
+        return;
+    const Camera& camera = Camera::main();
+    const std::vector<const MeshRenderer*> models = seenBy(camera);
+    const Mat4 projection = camera.projection(view);
+    tiles_.film();
+
+    GLint viewport[4];
+    glGetIntegerv(GL_VIEWPORT, viewport);
+    glScissor(viewport[0], viewport[1], viewport[2], viewport[3]);
+    if (viewport[0] > 0 || viewport[1] > 0) // there is a frame to keep
+        glEnable(GL_SCISSOR_TEST);
+    glClearColor(camera.background.r, camera.background.g, camera.background.b, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glDisable(GL_SCISSOR_TEST);
+
+    for (const Program* program : {&plain_, &textured_})
+        light(*program, projection, camera.object().position());
+    glEnable(GL_DEPTH_TEST);
+    glEnable(GL_CULL_FACE);
+    glFrontFace(GL_CW);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    for (const Coat coat : {Plain, Textured, SeeThrough})
+        drawCoat(coat, models);
+    glDisable(GL_CULL_FACE);
+    ink_.draw(models, camera, projection);
+    glDepthMask(GL_TRUE);
+}
+
+void SpaceRenderer::light(const Program& program, const Mat4& projection, Vec3 eye) const {
+    const Light* sun = Light::listed().empty() ? nullptr : Light::listed().back();
+    const Vec3 toLight = (sun ? sun->object().rotation() : fromEuler(Vec3(0))) * Vec3(0, 0, -1);
+    program.use();
+    glUniformMatrix4fv(program.uniform("projection"), 1, GL_FALSE, glm::value_ptr(projection));
+    glUniform3fv(program.uniform("eye"), 1, glm::value_ptr(eye));
+    glUniform3fv(program.uniform("toLight"), 1, glm::value_ptr(toLight));
+    glUniform3fv(program.uniform("shade"), 1, glm::value_ptr(sun ? sun->shade : White));
+}
+
+void SpaceRenderer::drawCoat(Coat coat, const std::vector<const MeshRenderer*>& models) {
+    coat == SeeThrough ? glEnable(GL_BLEND) : glDisable(GL_BLEND);
+    glDepthMask(coat != SeeThrough);
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(0, -16.f * static_cast<float>(coat));
+    for (const MeshRenderer* model : models) {
+        const Material& material = model->material;
+        if (coat == (material.seeThrough() ? SeeThrough : material.textured() ? Textured : Plain))
+            drawModel(*model);
+    }
+    glDisable(GL_POLYGON_OFFSET_FILL);
+}
+
+void SpaceRenderer::drawModel(const MeshRenderer& model) {
+    const Material& material = model.material;
+    const Program& program = material.textured() ? textured_ : plain_;
+    program.use();
+    if (material.liveTexture) {
+        tiles_.pictureOf(*material.liveTexture).bind();
+        glUniform4f(program.uniform("toTexel"), 1, 1, 0, 0);
+    } else if (material.texture) {
+        textures_.slotFor(material.texture).texture().bind();
+        glUniform4fv(program.uniform("toTexel"), 1, glm::value_ptr(canvasToTexel(material.texture)));
+    }
+    glUniformMatrix4fv(program.uniform("toWorld"), 1, GL_FALSE, glm::value_ptr(model.object().worldMatrix()));
+    glUniform3fv(program.uniform("tint"), 1, glm::value_ptr(material.color));
+    glUniform1f(program.uniform("alpha"), material.color.a);
+    glUniform2f(program.uniform("finish"), material.finish != Finish::Flat, material.finish == Finish::Glossy);
+    meshes_.draw(model.mesh);
+}
+
+} // namespace plombix

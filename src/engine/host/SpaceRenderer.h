@@ -1,0 +1,33 @@
+#pragma once
+
+#include "engine/host/InkRenderer.h"
+#include "engine/host/MeshCache.h"
+#include "engine/host/TileRenderer.h"
+
+namespace plombix {
+
+class MeshRenderer;
+
+// Draws what the main camera sees, in two soft tones with a rim of light and an outline.
+class SpaceRenderer {
+public:
+    explicit SpaceRenderer(TextureCache& textures);
+
+    void draw(const Rect& view);
+
+private:
+    enum Coat { Plain, Textured, SeeThrough }; // in the order in which they lie over each other
+
+    void light(const Program& program, const Mat4& projection, Vec3 eye) const;
+    void drawCoat(Coat coat, const std::vector<const MeshRenderer*>& models);
+    void drawModel(const MeshRenderer& model);
+
+    TextureCache& textures_;
+    Program plain_;
+    Program textured_;
+    MeshCache meshes_;
+    TileRenderer tiles_{textures_};
+    InkRenderer ink_;
+};
+
+} // namespace plombix

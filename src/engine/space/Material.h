@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/Assets.h"
+#include "engine/Math.h"
+#include "engine/Ref.h"
+
+namespace plombix {
+
+class TextureCamera;
+
+enum class Finish {
+    Flat,  // as it is, without light or outline
+    Matte, // lit and outlined
+    Glossy // with a highlight too
+};
+
+// Colour and texture multiply the mesh's own colours.
+struct Material {
+    Color color = White;
+    Sprite texture{};
+    Ref<TextureCamera> liveTexture{}; // what that camera sees, in place of `texture`
+    Finish finish = Finish::Matte;
+
+    bool textured() const { return texture || liveTexture; }
+    bool seeThrough() const { return color.a < 1 || liveTexture || (texture && !texture.info()->opaque); }
+};
+
+} // namespace plombix

@@ -1,0 +1,56 @@
+#include "engine/space/Mesh.h"
+
+#include <algorithm>
+
+namespace plombix {
+
+Mesh::Mesh(std::vector<Vertex> vertices, std::vector<Index> indices)
+    : vertices_(std::move(vertices)), indices_(std::move(indices)) {}
+
+void Mesh::removeTriangle(int triangle) {
+    if (triangle >= 0 && triangle < triangleCount()) {
+        const auto first = indices_.begin() + 3 * triangle;
+        indices_.erase(first, first + 3);
+    }
+}
+
+Mesh Mesh::at(Vec3 offset) const {
+    return with([&](Vertex& vertex) { vertex.position += offset; });
+}
+
+Mesh Mesh::turned(Vec3 eulerDegrees) const {
+    const Quat turn = fromEuler(eulerDegrees);
+    return with([&](Vertex& vertex) {
+        vertex.position = turn * vertex.position;
+        vertex.normal = turn * vertex.normal;
+    });
+}
+
+Mesh Mesh::scaled(Vec3 factors) const {
+    Mesh result = with([&](Vertex& vertex) {
+        vertex.position *= factors;
+        vertex.normal = glm::normalize(vertex.normal / factors);
+    });
+    const bool mirrored = factors.x * factors.y * factors.z < 0;
+    if (mirrored)
+        std::ranges::reverse(result.indices_); // keeps the fronts outside
+    return result;
+}
+
+Mesh Mesh::colored(Color color) const {
+    return with([&](Vertex& vertex) { vertex.color = Vec3(color); });
+}
+
+Mesh Mesh::paired() const {
+    return *this + scaled({-1, 1, 1});
+}
+
+Mesh& Mesh::operator+=(const Mesh& other) {
+    const auto base = static_cast<Index>(vertices_.size());
+    vertices_.insert(vertices_.end(), other.vertices_.begin(), other.vertices_.end());
+    for (const Index index : other.indices_)
+        indices_.push_back(base + index);
+    return *this;
+}
+
+} // namespace plombix
