@@ -5,6 +5,24 @@
 
 namespace plombix {
 
+namespace {
+
+class Watch : public Script {
+public:
+    Watch(Object& shown, std::function<bool()> holds) : shown_(shown), holds_(std::move(holds)) {}
+
+private:
+    void onLateFrame() override {
+        if (shown_)
+            shown_->setActive(holds_());
+    }
+
+    Ref<Object> shown_;
+    std::function<bool()> holds_;
+};
+
+} // namespace
+
 ScaleTween& pulse(Object& object, float swell) {
     auto& swelling = object.attach<ScaleTween>(object.localScale, object.localScale * swell, 0.45f);
     swelling.loop = Loop::PingPong;
@@ -53,6 +71,11 @@ Object& dragHint(Object& parent, Vec2 from, Vec2 to) {
                                          .scale(hand, {{0.1f, 1.15f}, {0.4f, 0.92f}, {1.4f, 0.92f}, {1.7f, 1.15f}})
                                          .opacity(hand, {{0, 0}, {0.2f, 1}, {1.5f, 1}, {1.8f, 0}}));
     return hint;
+}
+
+Object& showWhile(Object& shown, std::function<bool()> holds) {
+    shown.parent()->attach<Watch>(shown, std::move(holds));
+    return shown.setActive(false);
 }
 
 } // namespace plombix

@@ -16,4 +16,7 @@ Object& tapHint(Object& parent, Vec2 at);
 Object& rubHint(Object& parent, Vec2 at, Vec2 reach = {50, 0});
 Object& dragHint(Object& parent, Vec2 from, Vec2 to);
 
+// From now on the hint or effect is shown exactly while that holds.
+Object& showWhile(Object& shown, std::function<bool()> holds);
+
 } // namespace plombix
