@@ -2,6 +2,7 @@
 
 #include "engine/App.h"
 #include "scenes/Splash.h"
+#include "scenes/treatment/Treatments.h"
 
 namespace plombix {
 
@@ -28,18 +29,18 @@ std::vector<SceneEntry> sceneList() {
 
         {"GameplayCommon", bare},
 
-        {"GameplayMain", bare},
-        {"GameplayMain_GoldenTooth", bare},
-        {"GameplayMain_ToothCrown", bare},
-        {"GameplayMain_ToothReplace", bare},
-        {"GameplayCareerMode_1", bare},
-        {"GameplayCareerMode_2", bare},
-        {"GameplayCareerMode_3", bare},
-        {"GameplayCareerMode_4", bare},
-        {"GameplayCareerMode_5", bare},
-        {"GameplayCareerMode_6", bare},
-        {"GameplayCareerMode_7", bare},
-        {"GameplayCareerMode_8", bare},
+        {"GameplayMain", buildGameplayMain},
+        {"GameplayMain_GoldenTooth", buildGoldenToothTreatment},
+        {"GameplayMain_ToothCrown", buildToothCrownTreatment},
+        {"GameplayMain_ToothReplace", buildToothReplaceTreatment},
+        {"GameplayCareerMode_1", buildCareerLevel1},
+        {"GameplayCareerMode_2", buildCareerLevel2},
+        {"GameplayCareerMode_3", buildCareerLevel3},
+        {"GameplayCareerMode_4", buildCareerLevel4},
+        {"GameplayCareerMode_5", buildCareerLevel5},
+        {"GameplayCareerMode_6", buildCareerLevel6},
+        {"GameplayCareerMode_7", buildCareerLevel7},
+        {"GameplayCareerMode_8", buildCareerLevel8},
 
         {"Dentist Game", bare},
         {"Workbench", bare},

@@ -7,18 +7,24 @@ namespace plombix {
 
 namespace {
 
-class Watch : public Script {
+class Cue : public Script {
 public:
-    Watch(Object& shown, std::function<bool()> holds) : shown_(shown), holds_(std::move(holds)) {}
+    Cue(std::function<bool()> holds, Action onBegin, Action onEnd)
+        : holds_(std::move(holds)), onBegin_(std::move(onBegin)), onEnd_(std::move(onEnd)) {}
 
 private:
     void onLateFrame() override {
-        if (shown_)
-            shown_->setActive(holds_());
+        if (holds_() == held_)
+            return;
+        held_ = !held_;
+        if (const Action& reaction = held_ ? onBegin_ : onEnd_)
+            reaction();
     }
 
-    Ref<Object> shown_;
     std::function<bool()> holds_;
+    Action onBegin_;
+    Action onEnd_;
+    bool held_ = false;
 };
 
 } // namespace
@@ -73,8 +79,13 @@ Object& dragHint(Object& parent, Vec2 from, Vec2 to) {
     return hint;
 }
 
+void cue(Object& owner, std::function<bool()> holds, Action onBegin, Action onEnd) {
+    owner.attach<Cue>(std::move(holds), std::move(onBegin), std::move(onEnd));
+}
+
 Object& showWhile(Object& shown, std::function<bool()> holds) {
-    shown.parent()->attach<Watch>(shown, std::move(holds));
+    cue(*shown.parent(), std::move(holds), action(shown, &Object::setActive, true),
+        action(shown, &Object::setActive, false));
     return shown.setActive(false);
 }
 

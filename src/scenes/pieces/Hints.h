@@ -16,6 +16,9 @@ Object& tapHint(Object& parent, Vec2 at);
 Object& rubHint(Object& parent, Vec2 at, Vec2 reach = {50, 0});
 Object& dragHint(Object& parent, Vec2 from, Vec2 to);
 
+// Lets a scene react to what its scripts do, without their knowing. It watches for as long as `owner` is shown.
+void cue(Object& owner, std::function<bool()> holds, Action onBegin, Action onEnd = {});
+
 // From now on the hint or effect is shown exactly while that holds.
 Object& showWhile(Object& shown, std::function<bool()> holds);
 

@@ -1,0 +1,41 @@
+#include "scenes/treatment/FinalPopup.h"
+
+#include "scenes/pieces/Effects.h"
+#include "scenes/pieces/Hints.h"
+#include "scenes/treatment/TreatmentRoom.h"
+
+namespace plombix {
+
+namespace {
+
+Object& popIn(Object& object, float delay, float scale = 1) {
+    auto& growth = object.setScale(0).attach<ScaleTween>(0.f, scale, 0.45f);
+    growth.delay = delay;
+    growth.ease = Ease::OutBack;
+    return object;
+}
+
+} // namespace
+
+Object& finalPopup(Object& parent, Action onDone) {
+    Object& popup = parent.add("FinalPopup").setActive(false);
+    veil(popup, "Veil", Clear);
+    sparkles(popup, MouthCentre, {480, 280}).setActive(true);
+
+    for (const float place : {-1.f, 0.f, 1.f}) {
+        Object& star = picture(popup, "ui/star", {place * 150, place == 0 ? 520 : 495}).object();
+        popIn(star.setAngle(-place * 14), 0.65f + place * 0.25f, place == 0 ? 1.45f : 1.1f);
+    }
+    Object& ribbon = slab(popup, "ui/ribbon", {0, 390}, {500, 104}, 50).object();
+    headline(ribbon, "Well done!", {0, 4}, 62, palette::DarkPink);
+    popIn(ribbon, 0);
+
+    Object& card = popIn(panel(popup, "Card", BarSize + Vec2(16, 50)).setLocalPosition(BarCentre), 0);
+    for (const float side : {-1.f, 1.f})
+        picture(card, "ui/mascot", {side * 268, 4}).object().setScale(0.62f).setAngle(side * -8);
+    Button& done = wideButton(card, "Next", Tint::Green, "tick", Vec2(0), std::move(onDone), 300);
+    pulse(done.object(), 1.08f).setEnabled(true);
+    return popup;
+}
+
+} // namespace plombix

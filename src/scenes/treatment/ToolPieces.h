@@ -1,0 +1,48 @@
+#pragma once
+
+#include "scenes/pieces/Hints.h"
+#include "scenes/pieces/Widgets.h"
+#include "treatment/tools/ReturningTool.h"
+#include "treatment/tools/TrayTool.h"
+#include "treatment/tools/TurnHint.h"
+
+namespace plombix {
+
+struct ToolLook {
+    std::string rest;     // sprite names
+    std::string held{};   // of a tray tool
+    Vec2 tip{0};          // the middle of its collider, from the pivot of the held picture
+    Vec2 reach{60};       // the size of its collider
+    std::string target{}; // the tag or name that its turn hint points to; without one it gets no hint
+};
+
+// Gives the object a picture, a collider and a pulse, the last two switched off.
+Image& dressTool(Object& tool, const ToolLook& look);
+
+// The glow lies behind the tool's siblings, and the hand over the siblings of its parent.
+TurnHint& turnHint(Object& tool, const std::string& target);
+
+// Makes the object a tool named after its script, with its pointer operations bound.
+template <class Tool> Tool& makeTool(Object& tool, const ToolLook& look) {
+    tool.name = className(typeid(Tool));
+    Image& image = dressTool(tool, look);
+    Tool& script = tool.attach<Tool>();
+    bindPointer(image, script);
+    if constexpr (std::derived_from<Tool, TrayTool>) {
+        script.spriteOfStationaryTool = image.sprite();
+        script.spriteOfMovableTool = look.held.empty() ? image.sprite() : sprite(look.held);
+    }
+    if constexpr (std::derived_from<Tool, ReturningTool>)
+        script.returningPos = Vec2(tool.localPosition);
+    if (!look.target.empty())
+        turnHint(tool, look.target);
+    return script;
+}
+
+// Makes a picture something that tools can touch.
+Object& asTarget(Image& image, const std::string& tag, Vec2 size);
+
+// Holds while the object exists and is shown.
+std::function<bool()> isShown(Ref<Object> object);
+
+} // namespace plombix

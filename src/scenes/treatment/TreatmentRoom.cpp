@@ -1,0 +1,113 @@
+#include "scenes/treatment/TreatmentRoom.h"
+
+#include "core/Visit.h"
+#include "scenes/pieces/Effects.h"
+#include "scenes/treatment/FinalPopup.h"
+#include "scenes/treatment/LivingFace.h"
+#include "scenes/treatment/SideTools.h"
+
+namespace plombix {
+
+namespace {
+
+constexpr Vec2 HeadPlace{0, 240}; // from the mouth
+constexpr float HeadScale = 1.15f;
+
+// Both halves of the zoom have the mouth as their origin.
+Object& background(Scene& scene) {
+    Object& bg = scene.add("Background", MouthCentre);
+    backdrop(bg, "room/wall").object().setLocalPosition(-MouthCentre);
+    slab(bg, "room/chair_back", {0, -370}, {790, 900}, 200);
+    picture(bg, toText("patient/", *MyConstants::CHARACTER_INT, "/body_long"), HeadPlace + Vec2(0, -690) * HeadScale)
+        .object()
+        .setScale(HeadScale);
+    return bg;
+}
+
+} // namespace
+
+TreatmentRoom::TreatmentRoom(Scene& scene) : manager_(scene.add("Manager").attach<GameplayMainManager>()) {
+    manager_.currentSelectedTool = -1;
+    manager_.bg = background(scene);
+    addPatient(scene);
+    overlay_ = &scene.add("Overlay");
+    addBars(scene);
+    addSideTools(*this, scene);
+    addPopups(scene);
+}
+
+void TreatmentRoom::addPatient(Scene& scene) {
+    manager_.characterParent = scene.add("Patient", MouthCentre);
+    Object& head = manager_.characterParent->add("Head");
+    auto& sway = head.attach<FaceRotation>();
+    sway.setEnabled(false); // the patient keeps still until the treatment is over
+    cue(
+        head, [&manager = manager_] { return manager.particle->get<Particles>().isPlaying(); },
+        action(sway, &Component::setEnabled, true));
+
+    manager_.allCharacterParent = head.add("Faces", HeadPlace).setScale(HeadScale);
+    for (int patient = 1; patient <= PatientCount; ++patient)
+        livingFace(*manager_.allCharacterParent, patient)._faceRotation = sway;
+    face_ = &manager_.allCharacterParent->child(MyConstants::CHARACTER_INT - 1).get<SetExpression>();
+    cue(
+        head, [&sway] { return sway.enabled(); }, action(*face_, &SetExpression::Happy));
+
+    mouth_ = &namedPicture(head, "Mouth", "mouth/open").object();
+    manager_.mouthWaterGO = namedPicture(*mouth_, "MouthWater", "mouth/water", Puddle).object();
+    teeth_ = addTeeth(*mouth_);
+}
+
+void TreatmentRoom::addBars(Scene& scene) {
+    tray(scene, BarCentre, BarSize);
+    Object& all = scene.add("Bars", BarCentre);
+    all.layer = Layer::Foreground;
+    bars_ = {&all.add("bar1"), &all.add("barNew").setActive(false), &all.add("bar2").setActive(false),
+             &all.add("bar3").setActive(false)};
+    manager_.bar1 = bar(Bar::First);
+    manager_.barNew = bar(Bar::New);
+    manager_.bar2 = bar(Bar::Second);
+    manager_.bar3 = bar(Bar::Third);
+}
+
+void TreatmentRoom::addPopups(Scene& scene) {
+    Object& popups = scene.add("Popups");
+    popups.layer = Layer::Popup;
+    panels_ = &popups.add("Panels");
+    manager_.finalDonePopUp = finalPopup(popups, action(manager_, &GameplayMainManager::DoneButtonMethod));
+    manager_.careerModePopup = manager_.finalDonePopUp;
+    manager_.particle = confetti(scene);
+    screenFade(scene);
+}
+
+void TreatmentRoom::fillBar(Bar bar, std::initializer_list<ToolPiece> pieces) {
+    const auto count = static_cast<float>(pieces.size());
+    const float pitch = glm::min(BarSize.x / (count + 0.3f), 210.f);
+    float x = -pitch * (count - 1) / 2;
+    for (const ToolPiece piece : pieces) {
+        Object& tool = addTool(bar, {x, 6});
+        piece(*this, tool);
+        manager_.bottomTools.emplace_back(tool);
+        x += pitch;
+    }
+}
+
+Object& TreatmentRoom::addTool(Bar bar, Vec2 at) {
+    Object& tool = this->bar(bar).add("Tool", at);
+    tool.layer = Layer::Foreground;
+    return tool;
+}
+
+Object& TreatmentRoom::finishSparkles(Vec2 at, Vec2 area) {
+    Object& effect = sparkles(mouth(), at, area);
+    effect.layer = Layer::Popup; // over the tool that has done the work
+    cue(mouth(), isShown(effect), action(face(), &SetExpression::Happy), action(face(), &SetExpression::Normal));
+    return effect;
+}
+
+Object& TreatmentRoom::hints() {
+    Object& parent = mouth().add("Hints").setActive(false);
+    parent.layer = Layer::Foreground;
+    return parent;
+}
+
+} // namespace plombix

@@ -1,0 +1,111 @@
+#include "scenes/treatment/Treatments.h"
+
+#include "scenes/treatment/Spray.h"
+
+// The order of the tools is not free. One whose bar is still hidden when its turn comes is never armed, so a later bar
+// begins with the spray or the microscope, which can be used from the start; for the same reason those two stand
+// nowhere else. The last tool must be one that ends the treatment in that scene's mode.
+namespace plombix {
+
+namespace {
+
+// Stand-ins for the pieces that are still being written.
+void comingSoon(TreatmentRoom& room, Object& tool) {
+    spray(room, tool);
+}
+
+constexpr ToolPiece gumProbe = comingSoon;
+constexpr ToolPiece injection = comingSoon;
+constexpr ToolPiece drill = comingSoon;
+constexpr ToolPiece bracesCream = comingSoon;
+constexpr ToolPiece braces = comingSoon;
+
+constexpr ToolPiece scrubber = comingSoon;
+
+constexpr ToolPiece leafTweezers = comingSoon;
+constexpr ToolPiece woodTweezers = comingSoon;
+constexpr ToolPiece pliers = comingSoon;
+constexpr ToolPiece goldenPliers = comingSoon;
+
+constexpr ToolPiece brush = comingSoon;
+
+constexpr ToolPiece microscope = comingSoon;
+constexpr ToolPiece puzzle = comingSoon;
+
+constexpr ToolPiece crown = comingSoon;
+constexpr ToolPiece replacement = comingSoon;
+
+void dirtChain(TreatmentRoom& room, Bar) {
+    room.manager().bar2->setActive(false);
+}
+
+} // namespace
+
+void buildGameplayMain(Scene& scene) {
+    TreatmentRoom room(scene);
+    room.fillBar(Bar::First, {gumProbe, injection, leafTweezers, drill});
+    dirtChain(room, Bar::New);
+    room.fillBar(Bar::Second, {spray, woodTweezers, pliers, scrubber, puzzle});
+    room.fillBar(Bar::Third, {microscope, brush, bracesCream, braces});
+}
+
+void buildGoldenToothTreatment(Scene& scene) {
+    TreatmentRoom room(scene);
+    room.fillBar(Bar::First, {spray, injection, goldenPliers, brush, woodTweezers});
+}
+
+void buildToothCrownTreatment(Scene& scene) {
+    TreatmentRoom room(scene);
+    room.fillBar(Bar::First, {gumProbe, leafTweezers, drill});
+    dirtChain(room, Bar::New);
+    room.fillBar(Bar::Second, {spray, crown, woodTweezers});
+}
+
+void buildToothReplaceTreatment(Scene& scene) {
+    TreatmentRoom room(scene);
+    room.fillBar(Bar::First, {microscope, scrubber, injection, replacement, woodTweezers});
+}
+
+void buildCareerLevel1(Scene& scene) {
+    TreatmentRoom room(scene);
+    room.fillBar(Bar::First, {spray, scrubber});
+}
+
+void buildCareerLevel2(Scene& scene) {
+    TreatmentRoom room(scene);
+    room.fillBar(Bar::First, {woodTweezers, leafTweezers});
+}
+
+void buildCareerLevel3(Scene& scene) {
+    TreatmentRoom room(scene);
+    room.fillBar(Bar::First, {injection, drill});
+}
+
+void buildCareerLevel4(Scene& scene) {
+    TreatmentRoom room(scene);
+    dirtChain(room, Bar::First);
+    room.fillBar(Bar::Second, {microscope});
+}
+
+void buildCareerLevel5(Scene& scene) {
+    TreatmentRoom room(scene);
+    room.fillBar(Bar::First, {gumProbe, injection, goldenPliers});
+}
+
+void buildCareerLevel6(Scene& scene) {
+    TreatmentRoom room(scene);
+    room.fillBar(Bar::First, {spray, brush, crown});
+}
+
+void buildCareerLevel7(Scene& scene) {
+    TreatmentRoom room(scene);
+    room.fillBar(Bar::First, {injection, woodTweezers, replacement});
+}
+
+void buildCareerLevel8(Scene& scene) {
+    TreatmentRoom room(scene);
+    room.fillBar(Bar::First, {brush, puzzle});
+    room.fillBar(Bar::Third, {spray, bracesCream, braces});
+}
+
+} // namespace plombix

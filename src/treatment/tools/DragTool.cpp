@@ -1,0 +1,27 @@
+#include "treatment/tools/DragTool.h"
+
+namespace plombix {
+
+void DragTool::onCreate() {
+    _gameplayMainManager = GameplayMainManager::Instance();
+    imgOfTool = object().find<Image>();
+    _boxCollider2D = get<Collider>();
+    _tweenScaleOfTool = get<ScaleTween>();
+}
+
+Routine DragTool::reset() {
+    co_await seconds(0.7f);
+    takeHits(true);
+}
+
+void DragTool::resetWithSideTools() {
+    _gameplayMainManager->disableSideToolRaycasts();
+    start(resetBoth());
+}
+
+Routine DragTool::resetBoth() {
+    co_await reset();
+    _gameplayMainManager->enableSideToolRaycasts();
+}
+
+} // namespace plombix

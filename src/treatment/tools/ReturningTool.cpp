@@ -1,0 +1,40 @@
+#include "treatment/tools/ReturningTool.h"
+
+namespace plombix {
+
+void ReturningTool::onCreate() {
+    DragTool::onCreate();
+    stationaryParet = object().parent();
+}
+
+void ReturningTool::arm() {
+    canMove = true;
+    letGo();
+}
+
+void ReturningTool::takeUp() {
+    isBegin = true;
+    seekContacts(true);
+    pulse(false);
+    sound().PlayButtonTapSound();
+}
+
+void ReturningTool::letGo() {
+    tween(object()).moveTo(returningPos, linear(FlightTime));
+    pulse(true);
+    seekContacts(false);
+}
+
+void ReturningTool::freeze() {
+    canMove = false;
+    pulse(false);
+    seekContacts(false);
+}
+
+void ReturningTool::park() {
+    object().setParent(*stationaryParet);
+    tween(object()).moveTo(returningPos, linear(FlightTime));
+    tween(object()).rotateTo(0, linear(FlightTime));
+}
+
+} // namespace plombix
