@@ -33,6 +33,7 @@ float eased(Ease ease, float t) {
     case Ease::InBack: return glm::backEaseIn(t);
     case Ease::OutBack: return glm::backEaseOut(t);
     case Ease::OutBounce: return glm::bounceEaseOut(t);
+    case Ease::InOutBounce: return glm::bounceEaseInOut(t);
     case Ease::OutElastic: return glm::elasticEaseOut(t);
     case Ease::Spring: return spring(t);
     }

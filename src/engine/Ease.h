@@ -15,6 +15,7 @@ enum class Ease {
     InBack,
     OutBack,
     OutBounce,
+    InOutBounce,
     OutElastic,
     Spring,
 };

@@ -37,12 +37,17 @@ ScaleTween& pulse(Object& object, float swell) {
     return swelling;
 }
 
-Object& ringHint(Object& parent, Vec2 at, float diameter) {
-    Object& hint = parent.add("Hint", at);
-    Image& ring = picture(hint, "hint/ring");
+Image& turningRing(Object& parent, Vec2 at, float diameter) {
+    Image& ring = picture(parent, "hint/ring", at);
     ring.size = Vec2(diameter);
     ring.object().attach<PowerUp>().rotationSpeed = 50;
     pulse(ring.object()).setEnabled(true);
+    return ring;
+}
+
+Object& ringHint(Object& parent, Vec2 at, float diameter) {
+    Object& hint = parent.add("Hint", at);
+    turningRing(hint, Vec2(0), diameter);
     return hint;
 }
 

@@ -10,6 +10,7 @@ ScaleTween& pulse(Object& object, float swell = 1.14f);
 
 // A turning ring around the place that the held tool must reach.
 Object& ringHint(Object& parent, Vec2 at, float diameter = 120);
+Image& turningRing(Object& parent, Vec2 at, float diameter); // its picture alone, for scripts that switch images
 
 // A hand that acts out the gesture, over and over.
 Object& tapHint(Object& parent, Vec2 at);
