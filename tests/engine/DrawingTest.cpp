@@ -1,0 +1,74 @@
+#include "support/EmptyScene.h"
+#include "support/Eye.h"
+
+namespace plombix {
+namespace {
+
+struct Drawing : EmptyScene {
+    Eye eye;
+    Bitmap picture;
+
+    void SetUp() override { scene.add("Ground").attach<Image>(Screen::Largest, Black); }
+
+    void look() {
+        player.frame();
+        picture = eye.look();
+    }
+
+    Vec3 colourAt(Vec2 point) {
+        const glm::ivec2 pixel(screen().toPixels(point));
+        return Vec3(picture.at(pixel.x, pixel.y)) / 255.f;
+    }
+};
+
+TEST_F(Drawing, AlphasMultiplyLaterSiblingsCoverAndClippersCut) {
+    Image& faint = scene.add("Faint", {-200, 0}).attach<Image>(Vec2(100), Color(1, 1, 1, 0.5f));
+    faint.setFade(0.5f);
+    scene.add("Red").attach<Image>(Vec2(100), rgb(0xff0000));
+    Object& window = scene.add("Window", {50, 0});
+    window.attach<Clipper>(Vec2(100));
+    window.add("Green").attach<Image>(Vec2(400), rgb(0x00ff00));
+    look();
+    EXPECT_THAT(colourAt({-200, 0}), IsNear(Vec3(0.25f)));
+    EXPECT_THAT(colourAt({-20, 0}), IsNear(Vec3(1, 0, 0)));
+    EXPECT_THAT(colourAt({20, 0}), IsNear(Vec3(0, 1, 0)));
+    EXPECT_THAT(colourAt({120, 0}), IsNear(Vec3(0)));
+}
+
+TEST_F(Drawing, FillsShowTheirShareAndPivotsMoveThePicture) {
+    Image& bar = scene.add("Bar", {0, 300}).attach<Image>(Vec2(200, 50), White);
+    bar.pivot = {0, 0.5f};
+    bar.fill = Fill::FromLeft;
+    Image& timer = scene.add("Timer").attach<Image>(Vec2(200), White);
+    timer.fill = Fill::Clockwise;
+    bar.fillAmount = timer.fillAmount = 0.4f;
+    look();
+    for (const Vec2 lit : {Vec2(75, 300), Vec2(90, 90), Vec2(80, -40)})
+        EXPECT_EQ(colourAt(lit), Vec3(1));
+    for (const Vec2 dark : {Vec2(-5, 300), Vec2(85, 300), Vec2(110, 0), Vec2(20, -80), Vec2(-20, 80)})
+        EXPECT_EQ(colourAt(dark), Vec3(0));
+}
+
+TEST_F(Drawing, ASlicedPanelKeepsItsEdgeAndTextHasInkAndOutline) {
+    Image& panel = scene.add("Panel").attach<Image>(sprite("ui/panel"));
+    panel.border = 90;
+    look();
+    const Vec3 edge = colourAt({-panel.size.x / 2 + 7, 0}), inside = colourAt({0, 0});
+    panel.size = {700, 400};
+    scene.add("Words", {0, 400})
+        .attach<Text>(Lettering{.text = "I", .size = 200, .outline = rgb(0xff0000), .outlineWidth = 30});
+    look();
+    EXPECT_THAT(colourAt({-343, 0}), IsNear(edge));
+    EXPECT_THAT(colourAt({-320, 0}), IsNear(inside));
+    EXPECT_THAT(colourAt({0, 400}), IsNear(Vec3(1)));
+    EXPECT_THAT(colourAt({30, 400}), IsNear(Vec3(1, 0, 0)));
+}
+
+TEST(Assets, AMissingOneNamesItselfAndEndsTheGame) {
+    Player player({.scenes = {{"Broken", [](Scene&) { sprite("ui/no_such_thing"); }}}});
+    EXPECT_THAT([&] { player.frame(); }, testing::ThrowsMessage<std::exception>(testing::HasSubstr("no_such_thing")));
+    EXPECT_TRUE(app().failed() && app().quitting());
+}
+
+} // namespace
+} // namespace plombix

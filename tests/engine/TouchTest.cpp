@@ -1,0 +1,111 @@
+#include "support/EmptyScene.h"
+
+namespace plombix {
+namespace {
+
+using testing::ElementsAre;
+
+struct Touch : EmptyScene {
+    std::vector<std::string> events;
+
+    Image& box(Object& parent, const std::string& name, Vec2 at) {
+        Image& image = parent.add(name, at).attach<Image>(Vec2(40), White);
+        image.takesHits = true;
+        return image;
+    }
+
+    PointerTarget& listen(Object& object) {
+        const auto note = [&](std::string event) { return [this, event] { events.push_back(event); }; };
+        PointerTarget& target = object.attach<PointerTarget>();
+        target.onDown = note(object.name);
+        target.onBeginDrag = note("begin");
+        target.onUp = note("up");
+        target.onClick = note("click");
+        target.onEndDrag = note("end");
+        return target;
+    }
+};
+
+TEST_F(Touch, APressGoesToTheTopmostImageAndUpToItsBinding) {
+    Object& raised = box(scene, "Raised", {300, 0}).object();
+    raised.layer = Layer::Popup;
+    listen(raised);
+    listen(box(scene, "Under", {0, 0}).object());
+    Object& group = scene.add("Group");
+    listen(group);
+    box(group, "Over", {0, 0}).size.x = 700;
+    player.frame();
+    player.tap({0, 55}); // outside the picture, inside the least target
+    player.tap({300, 0});
+    EXPECT_THAT(events, ElementsAre("Group", "up", "click", "Raised", "up", "click"));
+}
+
+TEST_F(Touch, ThePressedObjectKeepsTheDragWhateverBecomesOfIt) {
+    Image& tool = box(scene, "Tool", {0, 0});
+    listen(tool.object());
+    player.frame();
+    player.down({0, 0});
+    tool.takesHits = false;
+    tool.object().setParent(scene.add("Elsewhere"));
+    player.move({9, 0});
+    EXPECT_THAT(events, ElementsAre("Tool"));
+    player.move({200, 0});
+    player.up();
+    EXPECT_THAT(events, ElementsAre("Tool", "begin", "up", "end"));
+    EXPECT_EQ(pointer().position(), Vec2(200, 0));
+}
+
+TEST_F(Touch, LosingFocusLetsGoWithoutAClick) {
+    listen(box(scene, "Button", {0, 0}).object());
+    player.frame();
+    player.down({0, 0});
+    player.focus(false);
+    player.focus(true);
+    player.up();
+    EXPECT_THAT(events, ElementsAre("Button", "up"));
+}
+
+struct Feeler : Script {
+    int entries = 0;
+    int exits = 0;
+    Action onEntry = [] {};
+
+    void onContactEnter(Collider&) override { ++entries, onEntry(); }
+    void onContactExit(Collider&) override { ++exits; }
+};
+
+struct Contact : EmptyScene {
+    Feeler& feeler(Vec2 at) {
+        Object& object = scene.add("Feeler", at);
+        object.attach<Collider>(Vec2(100, 20));
+        return object.attach<Feeler>();
+    }
+};
+
+TEST_F(Contact, BothSidesHearEvenWhenTheFirstEndsItAndNoSecondTargetIsUsedUp) {
+    Feeler &tool = feeler({0, 0}), &target = feeler({80, 0}), &another = feeler({-80, 0});
+    tool.onEntry = [&] {
+        tool.get<Collider>().setEnabled(false);
+        target.object().setActive(false);
+    };
+    player.wait(0.2f);
+    EXPECT_EQ(std::tuple(tool.entries, target.entries, another.entries), std::tuple(1, 1, 0));
+}
+
+TEST_F(Contact, SwitchingMeetsAfreshReparentingDoesNotAndTurningCounts) {
+    Feeler &tool = feeler({0, 0}), &target = feeler({80, 0});
+    player.wait(0.1f);
+    tool.object().setParent(scene.add("Mouth"));
+    player.wait(0.1f);
+    EXPECT_EQ(std::pair(target.entries, target.exits), std::pair(1, 0));
+    tool.get<Collider>().setEnabled(false);
+    tool.get<Collider>().setEnabled(true);
+    player.wait(0.1f);
+    EXPECT_EQ(std::pair(target.entries, target.exits), std::pair(2, 1));
+    tool.object().setAngle(90);
+    player.wait(0.1f);
+    EXPECT_EQ(target.exits, 2);
+}
+
+} // namespace
+} // namespace plombix
