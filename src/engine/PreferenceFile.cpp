@@ -118,7 +118,14 @@ void PreferenceFile::openForWriting() {
     std::error_code ignored; // opening reports it
     fs::create_directories(path_.parent_path(), ignored);
     open(uriOf(path_), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
-    run(database_.get(), "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;"
+    // Two games that create the file together can block each other here, and SQLite then does not wait by itself.
+    const auto useLog = [&] {
+        return sqlite3_exec(database_.get(), "PRAGMA journal_mode = WAL", nullptr, nullptr, nullptr);
+    };
+    for (int tries = 1; tries < 5 && useLog() == SQLITE_BUSY; ++tries)
+        sqlite3_sleep(20);
+    check(useLog());
+    run(database_.get(), "PRAGMA synchronous = NORMAL;"
                          "CREATE TABLE IF NOT EXISTS preferences (key TEXT PRIMARY KEY, value) WITHOUT ROWID");
 }
 

@@ -13,7 +13,7 @@ TEST(Launch, KeepsTheCareerButSwitchesSoundBackOnAndForgetsThePatient) {
     Player player;
     player.wait(0.4f);
     EXPECT_EQ(player.scene(), "Splash");
-    player.wait(0.15f);
+    EXPECT_TRUE(player.waitUntil([&] { return player.scene() != "Splash"; }, 0.15f));
     EXPECT_EQ(scenes().currentIndex(), 1);
     MyUtils::SetInt("CAREER_MODE_LEVEL", 3);
     sound().DisableBgMusic();
@@ -58,9 +58,9 @@ TEST(SoundService, OneSurvivesItsMusicPlaysOnAndAToolsLoopEndsWithTheScene) {
 using Measures = EmptyScene;
 
 TEST_F(Measures, RatiosReduceAndNonsenseHasNone) {
-    const std::vector<std::pair<Vec2, Vec2>> cases{
-        {{1920, 1080}, {16, 9}}, {{1000, 1000}, {1, 1}}, {{800, 1280}, {5, 8}},
-        {{0, 5}, {0, 0}},        {{5, 0}, {0, 0}},       {{0, 0}, {0, 0}}};
+    const std::vector<std::pair<Vec2, Vec2>> cases{{{1920, 1080}, {16, 9}}, {{1000, 1000}, {1, 1}},
+                                                   {{800, 1280}, {5, 8}},   {{0, 5}, {0, 0}},
+                                                   {{5, 0}, {0, 0}},        {{0, 0}, {0, 0}}};
     for (const auto& [resolution, ratio] : cases)
         EXPECT_THAT(AspectRatio::GetAspectRatio(resolution), IsNear(ratio));
     EXPECT_TRUE(std::isfinite(AspectRatio::DeviceDiagonalSizeInInches()));

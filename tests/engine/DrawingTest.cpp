@@ -43,9 +43,9 @@ TEST_F(Drawing, FillsShowTheirShareAndPivotsMoveThePicture) {
     timer.fill = Fill::Clockwise;
     bar.fillAmount = timer.fillAmount = 0.4f;
     look();
-    for (const Vec2 lit : {Vec2(75, 300), Vec2(90, 90), Vec2(80, -40)})
+    for (const Vec2& lit : {Vec2(75, 300), Vec2(90, 90), Vec2(80, -40)})
         EXPECT_EQ(colourAt(lit), Vec3(1));
-    for (const Vec2 dark : {Vec2(-5, 300), Vec2(85, 300), Vec2(110, 0), Vec2(20, -80), Vec2(-20, 80)})
+    for (const Vec2& dark : {Vec2(-5, 300), Vec2(85, 300), Vec2(110, 0), Vec2(20, -80), Vec2(-20, 80)})
         EXPECT_EQ(colourAt(dark), Vec3(0));
 }
 

@@ -12,7 +12,8 @@ constexpr float Silent = 0.001f;
 struct Mixing : testing::Test {
     std::shared_ptr<Recorder> recorder = std::make_shared<Recorder>();
     Player player{{.scenes = {{"Empty", [](Scene&) {}}}, .speaker = recorder}};
-    AudioSource& source = (player.frame(), scenes().current().add("Source").attach<AudioSource>(soundClip("effects/laser")));
+    AudioSource& source =
+        (player.frame(), scenes().current().add("Source").attach<AudioSource>(soundClip("effects/laser")));
 
     float listen(float seconds) {
         player.wait(0.1f + seconds);

@@ -35,8 +35,8 @@ TEST_F(Touch, APressGoesToTheTopmostImageAndUpToItsBinding) {
     listen(group);
     box(group, "Over", {0, 0}).size.x = 700;
     player.frame();
-    player.tap({0, 55}); // outside the picture, inside the least target
-    player.tap({300, 0});
+    player.tap(Vec2(0, 55)); // outside the picture, inside the least target
+    player.tap(Vec2(300, 0));
     EXPECT_THAT(events, ElementsAre("Group", "up", "click", "Raised", "up", "click"));
 }
 

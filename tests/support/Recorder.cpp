@@ -16,8 +16,15 @@ constexpr int SampleRate = 44100;
 constexpr int SamplesPerFrame = SampleRate / 60;
 
 // Without the limiter, which would hide a mix that clips.
-constexpr std::array Format{ALC_FREQUENCY, SampleRate, ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT,
-    ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT, ALC_OUTPUT_LIMITER_SOFT, ALC_FALSE, 0};
+constexpr std::array Format{ALC_FREQUENCY,
+                            SampleRate,
+                            ALC_FORMAT_CHANNELS_SOFT,
+                            ALC_STEREO_SOFT,
+                            ALC_FORMAT_TYPE_SOFT,
+                            ALC_FLOAT_SOFT,
+                            ALC_OUTPUT_LIMITER_SOFT,
+                            ALC_FALSE,
+                            0};
 
 } // namespace
 

@@ -1,0 +1,16 @@
+install(TARGETS plombix DESTINATION bin)
+install(DIRECTORY ${PROJECT_BINARY_DIR}/assets/ DESTINATION share/plombix)
+install(FILES packaging/plombix.desktop DESTINATION share/applications)
+install(FILES assets/art/ui/app_icon.svg DESTINATION share/icons/hicolor/scalable/apps RENAME plombix.svg)
+install(FILES packaging/NOTICES DESTINATION share/doc/plombix RENAME copyright)
+
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME plombix)
+set(CPACK_PACKAGE_CONTACT "The Plombix developers <plombix@example.org>")
+set(CPACK_PACKAGE_DESCRIPTION "Check up on a patient, then brush, drill, fill and polish. No reading is needed.")
+set(CPACK_STRIP_FILES ON)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION games)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libegl1, libgl1-mesa-dri") # loaded at run time, so not found by linkage
+include(CPack)
