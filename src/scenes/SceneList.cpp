@@ -2,6 +2,7 @@
 
 #include "engine/App.h"
 #include "scenes/Splash.h"
+#include "scenes/checkup/GameplayCommon.h"
 #include "scenes/treatment/Treatments.h"
 
 namespace plombix {
@@ -27,7 +28,7 @@ std::vector<SceneEntry> sceneList() {
         {"SelectionScreen", bare},
         {"PatientCarousel", bare},
 
-        {"GameplayCommon", bare},
+        {"GameplayCommon", buildGameplayCommon},
 
         {"GameplayMain", buildGameplayMain},
         {"GameplayMain_GoldenTooth", buildGoldenToothTreatment},

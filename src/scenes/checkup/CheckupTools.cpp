@@ -1,0 +1,137 @@
+#include "scenes/checkup/CheckupTools.h"
+
+#include "checkup/HeartbeatAnimation.h"
+#include "checkup/MachineOfThermometer.h"
+#include "scenes/pieces/Effects.h"
+#include "scenes/pieces/Hints.h"
+#include "scenes/pieces/Widgets.h"
+
+namespace plombix {
+
+namespace {
+
+constexpr Vec2 Nose = CheckupHead + Vec2{0, -38};
+constexpr Vec2 Mouth = CheckupHead + Vec2{0, -64};
+constexpr Vec2 Chest{34, -62};
+constexpr Vec2 UpperArm{168, -68};
+
+struct ToolPlan {
+    std::string resting;
+    std::string held;
+    Vec2 spot;            // on the patient
+    Vec2 tip{0};          // the part of the held tool that must touch the spot
+    Vec2 dockPosition{0}; // where its script puts it under its target
+};
+
+// The target stands wherever it must for the docked tool's tip to be on the spot; its box stays on the spot.
+template <class Tool> Tool& checkupTool(const CheckupLayers& layers, const ToolPlan& plan) {
+    Image& resting = picture(layers.tray, plan.resting, {0, 14});
+    Object& object = resting.object();
+    auto& tool = object.attach<Tool>();
+    bindPointer(resting, tool);
+    object.attach<Collider>(glm::abs(plan.tip) + 80.f, plan.tip / 2.f).setEnabled(false); // from finger to tip
+    tool.stationaryParent = layers.tray;
+    tool._tweenScaleOfTool = pulse(object);
+    tool.movingTool = picture(object, plan.held).object().setActive(false);
+
+    const Vec2 toSpot = plan.dockPosition + plan.tip;
+    trigger(layers.targets, tool.targetTag(), plan.spot - toSpot, Vec2(110)).offset = toSpot;
+    tool.hint = ringHint(layers.hints, plan.spot, 150).setActive(false);
+    tool.finishParticle = sparkles(layers.hints, plan.spot, Vec2(240));
+    showWhile(dragHint(layers.hints, Vec2(object.position()), plan.spot),
+              [&tool] { return tool._tweenScaleOfTool->running(); });
+    return tool;
+}
+
+// A hidden machine on its wheeled stand. It rolls in from the nearer side when it is shown. Its parent is placed so
+// that `parked`, where the tool's script sends it afterwards, lies a little further out.
+Object& machine(const CheckupLayers& layers, const std::string& face, Vec2 at, Vec2 parked = Vec2(0)) {
+    const Vec2 outward{glm::sign(at.x), 0};
+    const Vec2 working = parked - outward * 34.f;
+    Object& body = layers.machines.add("MachinePlace", at - working).add("Machine", working).setActive(false);
+    picture(body, "checkup/stand", {0, -250});
+    picture(body, face);
+    auto& rollIn = body.attach<PositionTween>(working + outward * 340.f, working, 0.5f);
+    rollIn.ease = Ease::OutBack;
+    rollIn.rewind();
+    return body;
+}
+
+} // namespace
+
+OxygenMaskTool& oxygenMask(const CheckupLayers& layers) {
+    auto& tool = checkupTool<OxygenMaskTool>(
+        layers, {.resting = "checkup/mask", .held = "checkup/mask_worn", .spot = Nose, .dockPosition = {20, 0}});
+    tool.spriteOfStationaryTool = sprite("checkup/mask");
+
+    Object& supply = layers.machines.add("OxygenSupply", Nose).setActive(false);
+    picture(supply, "checkup/oxygen_tank", {-170, -350});
+    for (const float side : {-1.f, 1.f})
+        bubbles(supply, {side * 100, -50}, Vec2(60)).setActive(true).setAngle(side * -50);
+    tool.oxygenParticle = supply;
+    return tool;
+}
+
+TemperatureTool& thermometer(const CheckupLayers& layers) {
+    constexpr float Tilt = -10;
+    auto& tool = checkupTool<TemperatureTool>(layers, {.resting = "checkup/thermometer",
+                                                       .held = "checkup/thermometer_held",
+                                                       .spot = Mouth,
+                                                       .tip = heading(Tilt) * -122.f,
+                                                       .dockPosition = {90, 56}});
+    tool.spriteOfStationaryTool = sprite("checkup/thermometer");
+    tool.movingTool->setAngle(Tilt);
+    tool.temperatureMachine = machine(layers, "checkup/temperature_machine", {-272, 10}, {-771, -53});
+
+    auto& readout = tool.temperatureMachine->attach<MachineOfThermometer>();
+    readout.txtValue = label(*tool.temperatureMachine, "", {0, -67}, 66);
+    readout.txtValue->ink = palette::Yellow;
+    readout.txtValueThermometer = label(*tool.movingTool, "", {35, 0}, 40);
+    tool.temperatureValue = readout.txtValueThermometer->object();
+    return tool;
+}
+
+HeartTool& heartMonitor(const CheckupLayers& layers) {
+    auto& tool = checkupTool<HeartTool>(
+        layers, {.resting = "checkup/stethoscope", .held = "checkup/stethoscope_held", .spot = Chest});
+    tool.moveableParent = layers.targets;
+    tool.heartMachine = machine(layers, "checkup/heart_machine", {280, 30});
+
+    auto& trace = picture(*tool.heartMachine, "checkup/heartbeat_1", {0, 20}).object().attach<HeartbeatAnimation>();
+    trace.spriteOfHeartbeat1 = sprite("checkup/heartbeat_1");
+    trace.spriteOfHeartbeat2 = sprite("checkup/heartbeat_2");
+
+    Object& hearts = effect(layers.hints, "Hearts", Chest + Vec2{0, 40},
+                            {.sprites = {sprite("ui/icon/heart")},
+                             .colors = {palette::Pink, palette::DarkPink},
+                             .rate = 2.5f,
+                             .direction = 135,
+                             .spread = 70,
+                             .speed = {110, 150},
+                             .life = {1.1f, 1.4f},
+                             .size = {44, 60},
+                             .growth = 1.3f});
+    showWhile(hearts, [&tool] { return tool.heartMachine->active(); });
+    return tool;
+}
+
+StethoTool& pressureCuff(const CheckupLayers& layers) {
+    constexpr Vec2 Bulb{-150, -205};
+    auto& tool = checkupTool<StethoTool>(
+        layers, {.resting = "checkup/cuff", .held = "checkup/cuff_worn", .spot = UpperArm, .dockPosition = {-100, 0}});
+    tool.object().attach<PointerTarget>().onUp = action(tool, &StethoTool::pointerup);
+    tool.movingTool->get<Image>().takesHits = true;
+    Image& squeezed = picture(*tool.movingTool, "checkup/cuff_squeezed");
+    squeezed.takesHits = true;
+    squeezed.object().setActive(false);
+
+    tool.stethoMachine = machine(layers, "checkup/gauge", {276, 60}, {450, 0});
+    tool.niddleOfStethoMachine = picture(*tool.stethoMachine, "checkup/gauge_needle").object().setAngle(135);
+
+    tool.transImg = tool.stethoMachine->add("PressHere");
+    tool.transImgparent = tool.object().add("Pump", Bulb - Vec2{1, -307});
+    showWhile(tapHint(*tool.transImg, Vec2(0)), [&tool] { return tool.wantsPresses(); });
+    return tool;
+}
+
+} // namespace plombix
