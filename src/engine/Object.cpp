@@ -61,6 +61,13 @@ Object& Object::child(int index) const {
     return *children_[index];
 }
 
+Object& Object::child(std::string_view childName) const {
+    for (const auto& each : children_)
+        if (each->name == childName)
+            return *each;
+    throw EngineError("'", name, "' has no child '", childName, "'");
+}
+
 std::vector<Object*> Object::children() const {
     std::vector<Object*> result;
     for (const auto& each : children_)
@@ -214,6 +221,11 @@ Mat4 Object::localMatrix() const {
 
 Mat4 Object::worldMatrix() const {
     return parent_ ? parent_->worldMatrix() * localMatrix() : localMatrix();
+}
+
+void showOnly(const std::vector<Ref<Object>>& objects, int index) {
+    for (int i = 0; i < std::ssize(objects); ++i)
+        objects[i]->setActive(i == index);
 }
 
 } // namespace plombix

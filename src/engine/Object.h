@@ -36,6 +36,7 @@ public:
     void setParent(Object& newParent); // keeps the world pose; becomes the last child
     int childCount() const { return static_cast<int>(children_.size()); }
     Object& child(int index) const;
+    Object& child(std::string_view childName) const;
     std::vector<Object*> children() const;
     int siblingIndex() const;
     void setSiblingIndex(int index);
@@ -128,5 +129,8 @@ private:
     bool activeSelf_ = true;
     bool active_ = true;
 };
+
+// Shows the one at that index, if there is one, and hides the others.
+void showOnly(const std::vector<Ref<Object>>& objects, int index);
 
 } // namespace plombix
