@@ -5,7 +5,7 @@
 namespace plombix {
 
 // A scene's one controller, looked up on first use and again after each change of scene.
-template <class T> class Singleton : public Script {
+template <class T, std::derived_from<Script> Base = Script> class Singleton : public Base {
 public:
     static Ref<T> Instance() {
         if (!instance)

@@ -4,6 +4,8 @@
 #include "core/MyUtils.h"
 #include "core/Visit.h"
 #include "scenes/SceneList.h"
+#include "scenes/phone/PhoneDisplay.h"
+#include "services/local/StandIns.h"
 
 namespace plombix {
 
@@ -40,6 +42,7 @@ void storeTheWayTo(const std::string& scene) {
 
 std::unique_ptr<App> launchGame(AppSettings settings) {
     auto app = std::make_unique<App>(std::move(settings), sceneList());
+    provideStandIns(app->system().root().add("Display").attach<PhoneDisplay>());
     app->scenes().load(0);
     return app;
 }

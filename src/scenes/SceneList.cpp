@@ -1,8 +1,9 @@
 #include "scenes/SceneList.h"
 
-#include "engine/App.h"
 #include "scenes/Splash.h"
 #include "scenes/checkup/GameplayCommon.h"
+#include "scenes/monetisation/SampleScenes.h"
+#include "scenes/monetisation/Startup.h"
 #include "scenes/treatment/Treatments.h"
 
 namespace plombix {
@@ -11,17 +12,13 @@ namespace {
 
 [[maybe_unused]] void bare(Scene&) {}
 
-[[maybe_unused]] void straightToTheMenu(Scene&) {
-    scenes().load("MainMenu");
-}
-
 } // namespace
 
 std::vector<SceneEntry> sceneList() {
     return {
         {"Splash", buildSplash},
 
-        {"Startup", straightToTheMenu},
+        {"Startup", buildStartup},
 
         {"MainMenu", bare},
         {"ModeSelection", bare},
@@ -46,8 +43,8 @@ std::vector<SceneEntry> sceneList() {
         {"Dentist Game", bare},
         {"Workbench", bare},
 
-        {"ZV_MainMenu", bare},
-        {"SampleSceneForAds", bare},
+        {"ZV_MainMenu", buildSampleMenu},
+        {"SampleSceneForAds", buildSampleSceneForAds},
     };
 }
 

@@ -1,6 +1,7 @@
 #include "scenes/Splash.h"
 
 #include "core/SplashManager.h"
+#include "core/notifications/LOcalNotification.h"
 #include "scenes/pieces/Pictures.h"
 #include "scenes/pieces/Sounds.h"
 
@@ -13,6 +14,7 @@ void buildSplash(Scene& scene) {
 
     scene.add("SplashManager").attach<SplashManager>();
     soundController(scene);
+    scene.add("LocalNotification").attach<LOcalNotification>();
 }
 
 } // namespace plombix

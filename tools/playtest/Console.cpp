@@ -2,6 +2,7 @@
 
 #include "core/MyConstants.h"
 #include "scenes/Game.h"
+#include "services/local/StandIns.h"
 #include "support/Guide.h"
 
 #include <nlohmann/json.hpp>
@@ -101,7 +102,7 @@ void Console::carryOut(const std::string& command, Words& words, Json& answer) {
                             {"timeScale", clock.scale},
                             {"quit", app().quitting()}});
          }},
-        {"calls", [&] { answer["calls"] = Json::array(); }},
+        {"calls", [&] { answer["calls"] = service<StandIns>().phone.calls.take(); }},
         {"solve", [&] { answer["seconds"] = solve(player_); }},
         {"monkey", [&] { monkey(player_, words.next<float>()); }},
         {"shot", [&] { eye().save(words.rest()); }},

@@ -4,11 +4,22 @@ namespace plombix {
 
 namespace {
 
-Button& iconButton(Object& parent, const std::string& name, Tint tint, const char* shape, const std::string& icon,
-                   Vec2 at, Action onClick) {
+constexpr Vec2 OnFace{0, 4}; // a button's face sits above its shadow
+
+Image& buttonFace(Object& parent, const std::string& name, Tint tint, const char* shape, Vec2 at) {
     static constexpr std::array Folders{"blue", "mint", "green", "yellow", "orange", "pink", "purple", "grey"};
-    Image& face = namedPicture(parent, name, toText("ui/button/", Folders[static_cast<size_t>(tint)], "/", shape), at);
-    picture(face.object(), "ui/icon/" + icon, {0, 4}); // the face sits above its shadow
+    return namedPicture(parent, name, toText("ui/button/", Folders[static_cast<size_t>(tint)], "/", shape), at);
+}
+
+Image& wideFace(Object& parent, const std::string& name, Tint tint, Vec2 at, float width) {
+    Image& face = buttonFace(parent, name, tint, "wide", at);
+    face.size.x = width;
+    face.border = 60;
+    return face;
+}
+
+Button& iconButton(Image& face, const std::string& icon, Action onClick) {
+    picture(face.object(), "ui/icon/" + icon, OnFace);
     return asButton(face, std::move(onClick));
 }
 
@@ -16,16 +27,19 @@ Button& iconButton(Object& parent, const std::string& name, Tint tint, const cha
 
 Button& roundButton(Object& parent, const std::string& name, Tint tint, const std::string& icon, Vec2 at,
                     Action onClick) {
-    return iconButton(parent, name, tint, "round", icon, at, std::move(onClick));
+    return iconButton(buttonFace(parent, name, tint, "round", at), icon, std::move(onClick));
 }
 
 Button& wideButton(Object& parent, const std::string& name, Tint tint, const std::string& icon, Vec2 at, Action onClick,
                    float width) {
-    Button& button = iconButton(parent, name, tint, "wide", icon, at, std::move(onClick));
-    Image& face = button.object().get<Image>();
-    face.size.x = width;
-    face.border = 60;
-    return button;
+    return iconButton(wideFace(parent, name, tint, at, width), icon, std::move(onClick));
+}
+
+Button& wordButton(Object& parent, const std::string& name, Tint tint, const std::string& word, Vec2 at, Action onClick,
+                   float width) {
+    Image& face = wideFace(parent, name, tint, at, width);
+    headline(face.object(), word, OnFace, 40);
+    return asButton(face, std::move(onClick));
 }
 
 Button& asButton(Image& image, Action onClick) {

@@ -13,6 +13,10 @@ Button& roundButton(Object& parent, const std::string& name, Tint tint, const st
 Button& wideButton(Object& parent, const std::string& name, Tint tint, const std::string& icon, Vec2 at,
                    Action onClick = {}, float width = 280);
 
+// For choices that only grown-ups make: a word in place of the icon.
+Button& wordButton(Object& parent, const std::string& name, Tint tint, const std::string& word, Vec2 at,
+                   Action onClick = {}, float width = 280);
+
 // Makes any picture a button.
 Button& asButton(Image& image, Action onClick = {});
 

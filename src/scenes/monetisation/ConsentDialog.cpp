@@ -1,0 +1,28 @@
+#include "scenes/monetisation/ConsentDialog.h"
+
+#include "core/MyConstants.h"
+#include "monetisation/ConsentScript.h"
+#include "scenes/monetisation/DialogParts.h"
+
+namespace plombix {
+
+void consentDialog(Object& parent) {
+    auto& consent = parent.add("Consent").attach<ConsentScript>();
+    consent.PrivacyPolicy = MyConstants::PRIVACY_URL();
+    consent.dialog = dialogRoot(consent.object(), "ConsentDialog");
+
+    Object& body = springingPanel(*consent.dialog, "Question", {700, 960}, "Hello!");
+    picture(body, "dialogs/privacy", {0, 280});
+    label(body, "Please ask a grown-up.", {0, 112}, 44);
+    label(body, "Plombix shows adverts made for children. Do you agree to our privacy policy?", {0, 10}, 30, 600);
+
+    roundButton(body, "ConsentNo", Tint::Pink, "cross", {-190, -150}, action(consent, &ConsentScript::No));
+    wideButton(body, "ConsentYes", Tint::Green, "tick", {84, -150}, action(consent, &ConsentScript::Yes), 340);
+
+    Object& small = body.add("Small print", Vec2{0, -336}).setScale(0.75f);
+    wordButton(small, "PrivacyPolicy", Tint::Blue, "Privacy policy", {-150, 0},
+               action(consent, &ConsentScript::openPrivacyPolicy), 400);
+    wordButton(small, "ConsentLater", Tint::Grey, "Later", {216, 0}, action(consent, &ConsentScript::Decline), 270);
+}
+
+} // namespace plombix

@@ -1,0 +1,77 @@
+#include "scenes/monetisation/Startup.h"
+
+#include "monetisation/AdvertismentWrapper.h"
+#include "monetisation/zarvento/DailyNotification.h"
+#include "scenes/monetisation/AdvertComponent.h"
+#include "scenes/pieces/Effects.h"
+#include "scenes/pieces/Pictures.h"
+
+namespace plombix {
+
+namespace {
+
+void floatingBubbles(Object& parent, Vec2 at) {
+    effect(parent, "Bubbles", at,
+           {.sprites = {sprite("startup/bubble")},
+            .burst = 7,
+            .rate = 7,
+            .area = {600, 120},
+            .spread = 70,
+            .speed = {120, 300},
+            .life = {1.6f, 2.6f},
+            .size = {36, 96},
+            .growth = 1.2f})
+        .setActive(true);
+}
+
+// A tooth in its bath, having its head scrubbed.
+void bathTime(Object& parent, Vec2 at) {
+    Object& bath = parent.add("Bath", at);
+    picture(bath, "startup/halo", {0, 60});
+    floatingBubbles(bath, {0, -40});
+    Object& tooth = picture(bath, "startup/tooth", {0, 70}).object();
+    Object& foam = picture(tooth, "startup/foam", {0, 176}).object();
+    Object& brush = picture(bath, "startup/brush").object();
+    bubbles(brush, {-120, -50}).setActive(true);
+    picture(bath, "startup/tub", {0, -160});
+    Object& duck = picture(bath, "startup/duck").object();
+
+    bath.attach<Animator>().addEntry(
+        Clip("Scrub", 1.2f)
+            .looping()
+            .angle(tooth, {{0, 3}, {0.6f, -3}, {1.2f, 3}})
+            .scale(foam, {{0, 1}, {0.3f, 1.08f}, {0.6f, 1}, {0.9f, 1.08f}, {1.2f, 1}})
+            .position(brush,
+                      {{0, {70, 330}}, {0.3f, {170, 324}}, {0.6f, {70, 330}}, {0.9f, {170, 324}}, {1.2f, {70, 330}}})
+            .position(duck, {{0, {240, -42}}, {0.6f, {240, -30}}, {1.2f, {240, -42}}})
+            .angle(duck, {{0, -8}, {0.6f, 8}, {1.2f, -8}}));
+}
+
+void hoppingDots(Object& parent, Vec2 at) {
+    Object& row = parent.add("Dots", at);
+    Clip hop = Clip("Hop", 0.9f).looping();
+    for (int i = 0; i < 3; ++i) {
+        const Vec2 rest{(i - 1) * 84, 0};
+        const float begin = 0.15f * static_cast<float>(i);
+        hop.position(picture(row, "startup/dot", rest).object(),
+                     {{0, rest}, {begin + 0.01f, rest}, {begin + 0.22f, rest + Vec2{0, 40}}, {begin + 0.45f, rest}});
+    }
+    row.attach<Animator>().addEntry(std::move(hop));
+}
+
+} // namespace
+
+void buildStartup(Scene& scene) {
+    backdrop(scene, "startup/sky");
+    bathTime(scene, {0, -90});
+    picture(scene, "ui/logo", {0, 440}).object().setScale(0.8f);
+    hoppingDots(scene, {0, -530});
+
+    advertComponent(scene);
+    scene.add("AdvertismentWrapper").attach<AdvertismentWrapper>();
+    auto& reminder = scene.add("DailyNotification").attach<DailyNotification>();
+    reminder.Hours = 24;
+    reminder.MessageText = "Your patients would love to see you!";
+}
+
+} // namespace plombix
