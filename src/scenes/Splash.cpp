@@ -2,6 +2,7 @@
 
 #include "core/SplashManager.h"
 #include "core/notifications/LOcalNotification.h"
+#include "scenes/menus/Interruptions.h"
 #include "scenes/pieces/Pictures.h"
 #include "scenes/pieces/Sounds.h"
 
@@ -14,6 +15,7 @@ void buildSplash(Scene& scene) {
 
     scene.add("SplashManager").attach<SplashManager>();
     soundController(scene);
+    backKeyPanel(scene);
     scene.add("LocalNotification").attach<LOcalNotification>();
 }
 

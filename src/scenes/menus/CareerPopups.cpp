@@ -1,0 +1,141 @@
+#include "scenes/menus/CareerPopups.h"
+
+#include "core/MyConstants.h"
+#include "core/MyUtils.h"
+#include "core/decor/SliderShineAnim.h"
+#include "menus/career/CareerDetailPopup.h"
+#include "menus/career/CareerModePopup.h"
+#include "scenes/menus/MenuWidgets.h"
+#include "scenes/pieces/Effects.h"
+#include "scenes/pieces/Hints.h"
+
+#include <algorithm>
+
+namespace plombix {
+
+namespace {
+
+const Color Locked = rgb(0x9d9bb5);
+constexpr Vec2 BadgeCorner{58, -56};
+
+// The levels lie along a road that winds down to the trophy.
+Vec2 roadStop(int stop) {
+    const int row = (stop - 1) / 3;
+    const int column = (stop - 1) % 3 - 1;
+    return Vec2(row == 1 ? -column : column, 1 - row) * 200.f;
+}
+
+Object& careerRoad(Object& parent, Vec2 at) {
+    Object& road = picture(parent, "menu/career/road", at).object();
+    const Vec2 goal = roadStop(CareerLevelCount + 1);
+    picture(road, "hint/glow", goal);
+    auto& shine = picture(road, "menu/trophy", goal).object().attach<SliderShineAnim>();
+    shine.startWaitTime = 1;
+    shine.repeatWaitTime = 2.5f;
+    return road;
+}
+
+Image& badge(Object& road, int level) {
+    return namedPicture(road, toText("Badge", level), toText("menu/career/level_", level), roadStop(level));
+}
+
+void number(Object& badge, int level) {
+    headline(badge, toText(level), {-64, 62}, 54, rgb(0x6553c4));
+}
+
+Object& levelButton(Object& road, int level, CareerModeSelection& levels) {
+    Image& face = badge(road, level);
+    Object& object = face.object();
+    Button& button = asButton(object.add(toText("Level", level)).attach<Image>(face.size, Clear));
+    button.onClick = both(action(levels, &CareerModeSelection::SelectCareerModeLevelAnimation, tapClip(object)),
+                          action(levels, &CareerModeSelection::SelectCareerModeLevel, level));
+    const bool open = level == 1;
+    namedPicture(object, "Lock", "menu/career/lock", BadgeCorner).object().setActive(!open);
+    button.interactable = open;
+    face.color = open ? White : Locked;
+    number(object, level);
+    return object;
+}
+
+Object& hiddenPopup(Object& parent, const std::string& name) {
+    Object& root = parent.add(name).setActive(false);
+    root.layer = Layer::Popup;
+    return root;
+}
+
+Object& confirmation(CareerModePopup& end, const std::string& title, const std::string& pictureName, Action onYes) {
+    Object& background = end.subPopupBG->object();
+    const Question sure = question(background, title, pictureName);
+    sure.yes.onClick = std::move(onYes);
+    sure.no.onClick = action(end, &CareerModePopup::CloseSubPopup);
+    return longDrop(background, sure.body).setLocalPosition({0, -1000});
+}
+
+} // namespace
+
+CareerModeSelection& careerLevelPopup(Object& parent) {
+    Object& root = hiddenPopup(parent, "CareerLevels");
+    auto& levels = root.attach<CareerModeSelection>();
+    levels.BG = veil(root);
+    Object& body = panel(root, "Body", {720, 800}, "Career").setLocalPosition({-1000, -30});
+    levels.popup = body;
+
+    Object& road = careerRoad(body, {0, -10});
+    for (int finished = 1; finished <= CareerLevelCount; ++finished) // finishing a level opens the next
+        levels.careerModes.push_back(levelButton(road, finished % CareerLevelCount + 1, levels));
+    if (const int finished = MyUtils::GetInt(MyConstants::CAREER_MODE_LEVEL); finished < CareerLevelCount)
+        tapHint(road, roadStop(std::max(finished, 0) + 1) + Vec2(30, -30));
+
+    roundButton(body, "Close", Tint::Pink, "cross", {318, 380}, action(levels, &CareerModeSelection::PopupOut));
+    return levels;
+}
+
+Object& careerEndPopup(Object& parent) {
+    Object& root = hiddenPopup(parent, "CareerEnd");
+    auto& end = root.attach<CareerModePopup>();
+    veil(root);
+    end.mainPopup = root.add("MainPopup", Vec2(0, 1500));
+    Object& body = panel(*end.mainPopup, "Body", {720, 940}, "Well done!").setLocalPosition({0, -30});
+
+    Object& road = careerRoad(body, {0, 80});
+    for (int level = 1; level <= CareerLevelCount; ++level) {
+        Object& object = badge(road, level).object();
+        number(object, level);
+        namedPicture(object, toText("Tick", level), "menu/career/tick", BadgeCorner).object().setActive(false);
+        end.modes.push_back(object);
+    }
+
+    const auto bind = [&](Button& button, void (CareerModePopup::*ask)()) {
+        button.onClick =
+            both(action(end, &CareerModePopup::PlayButtonTapAnim, tapClip(button.object())), action(end, ask));
+    };
+    bind(roundButton(body, "Home", Tint::Blue, "home", {-190, -336}), &CareerModePopup::GoToHome);
+    bind(wideButton(body, "Next", Tint::Green, "play", {90, -336}, {}, 340), &CareerModePopup::ContinueCareer);
+
+    end.subPopupBG = veil(root);
+    end.subPopupBG->object().setActive(false);
+    end.continueCareerPopup =
+        confirmation(end, "Play on?", "menu/tooth_doctor", action(end, &CareerModePopup::Yes_ContinueCareer));
+    end.goToHomePopup =
+        confirmation(end, "Go home?", "menu/tooth_goodbye", action(end, &CareerModePopup::Yes_GoToHome));
+
+    confetti(root).get<Particles>().style.playsWhenShown = true;
+    return root;
+}
+
+Object& firstVisitPopup(Object& parent) {
+    Object& root = hiddenPopup(parent, "FirstVisit");
+    auto& greeting = root.attach<CareerDetailPopup>();
+    veil(root, "Veil", Clear);
+    Object& body = panel(root, "Body", {740, 300}).setLocalPosition({-1000, -200});
+    picture(body, "menu/tooth_doctor", {-222, 8}).object().setScale(0.82f);
+    Text& message = label(body, "A new patient!\nFirst a check-up,\nthen the teeth.", {-76, 92}, 48);
+    message.align = Align::Left;
+    message.pivot = {0, 1}; // so that the letters stay where they were typed
+    greeting.popup = body;
+    greeting.txtString = message;
+    greeting.wordsPerSecond = 3;
+    return root;
+}
+
+} // namespace plombix

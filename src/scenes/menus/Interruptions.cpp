@@ -1,0 +1,73 @@
+#include "scenes/menus/Interruptions.h"
+
+#include "menus/BackButton.h"
+#include "menus/pause/Exit.h"
+#include "menus/pause/Pause.h"
+#include "scenes/menus/MenuWidgets.h"
+
+namespace plombix {
+
+namespace {
+
+Object& dialogRoot(Object& parent, const std::string& name) {
+    Object& root = parent.add(name).setActive(false);
+    root.layer = Layer::Dialog;
+    return root;
+}
+
+} // namespace
+
+Object& pauseControls(Object& parent, Vec2 at) {
+    Object& root = parent.add("PauseControls");
+    root.layer = Layer::Popup;
+    auto& pause = root.attach<Pause>();
+
+    Button& button = roundButton(root, "Pause", Tint::Orange, "pause", at);
+    button.object().setScale(0.86f).get<Image>().leastHitSize = Vec2(144);
+    button.onClick = action(pause, &Pause::PauseClicked, tapClip(button.object()));
+
+    pause.transBG = dialogRoot(root, "PauseBackground");
+    veil(*pause.transBG);
+    pause.pausePopupParent = dialogRoot(root, "PausePopup");
+    Object& body = panel(*pause.pausePopupParent, "Body", {620, 600}, "Pause").setScale(0);
+    picture(body, "menu/tooth_asleep", {0, 76});
+    roundButton(body, "Home", Tint::Blue, "home", {-160, -170}, action(pause, &Pause::Home));
+    wideButton(body, "Resume", Tint::Green, "play", {90, -170}, action(pause, &Pause::ResumeClick));
+    pause.popup = body;
+    return root;
+}
+
+Object& exitControls(Object& parent, Vec2 at, bool isMainMenu) {
+    Object& root = parent.add("ExitControls");
+    auto& exit = root.attach<Exit>();
+    exit.isMainMenu = isMainMenu;
+    exit.exitButtonGO = roundButton(root, "Exit", Tint::Pink, "exit", at, action(exit, &Exit::ExitClicked)).object();
+
+    exit.exitPopupParent = dialogRoot(root, "ExitPopup");
+    veil(*exit.exitPopupParent);
+    const Question leave = quitQuestion(*exit.exitPopupParent);
+    leave.yes.onClick = action(exit, &Exit::YesClick);
+    leave.no.onClick = action(exit, &Exit::NoClick);
+    exit.popup = leave.body.setScale(0);
+    return root;
+}
+
+void backKeyPanel(Scene& scene) {
+    Object& root = scene.add("BackButton");
+    auto& back = root.attach<BackButton>();
+    back.PanelBg = dialogRoot(root, "QuitPanel");
+
+    // The veil grows and shrinks with the panel, so that a closed one takes no hits.
+    Object& sheet = back.PanelBg->add("Sheet").setScale(0);
+    veil(sheet).size *= 20.f;
+    const Question leave = quitQuestion(sheet);
+    leave.yes.onClick = action(back, &BackButton::Btn_Yes);
+    leave.no.onClick = action(back, &BackButton::Btn_No);
+
+    auto& opening = sheet.attach<ScaleTween>(0.f, 1.f, 0.25f);
+    opening.ease = Ease::OutBack;
+    opening.time = Time::Real;
+    opening.setEnabled(false);
+}
+
+} // namespace plombix

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "scenes/pieces/Widgets.h"
+
+namespace plombix {
+
+// What the menus' popups and buttons have in common.
+
+// Gives a button the little bounce that its script plays when it is tapped.
+Ref<Animator> tapClip(Object& button);
+
+// Runs one after the other, for a button with two bindings.
+Action both(Action first, Action second);
+
+// A popup that asks in a picture, and is answered with a cross or a tick.
+struct Question {
+    Object& body;
+    Button& yes;
+    Button& no;
+};
+Question question(Object& parent, const std::string& title, const std::string& pictureName);
+
+// "Leave the game?" The big green button is the one that plays on.
+Question quitQuestion(Object& parent);
+
+// A parent for a popup that is parked 1000 units below the centre: it stretches that way out of the tallest window.
+Object& longDrop(Object& parent, Object& popup);
+
+} // namespace plombix
