@@ -1,5 +1,6 @@
 #include "scenes/treatment/Treatments.h"
 
+#include "scenes/procedures/Openers.h"
 #include "scenes/treatment/Spray.h"
 
 // The order of the tools is not free. One whose bar is still hidden when its turn comes is never armed, so a later bar
@@ -31,9 +32,6 @@ constexpr ToolPiece brush = comingSoon;
 
 constexpr ToolPiece microscope = comingSoon;
 constexpr ToolPiece puzzle = comingSoon;
-
-constexpr ToolPiece crown = comingSoon;
-constexpr ToolPiece replacement = comingSoon;
 
 void dirtChain(TreatmentRoom& room, Bar) {
     room.manager().bar2->setActive(false);

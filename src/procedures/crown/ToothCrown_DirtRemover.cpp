@@ -1,0 +1,28 @@
+#include "procedures/crown/ToothCrown_DirtRemover.h"
+
+#include "core/SoundController.h"
+
+namespace plombix {
+
+void ToothCrown_DirtRemover::onContactStay(Collider& other) {
+    if (other.object().name != "dirt")
+        return;
+    Color& dirtColor = other.object().get<Image>().color;
+    if (dirtColor.a > 0)
+        dirtColor.a -= 0.05f;
+    else
+        finishPatch(other);
+}
+
+void ToothCrown_DirtRemover::finishPatch(Collider& dirt) {
+    dirt.setEnabled(false);
+    dirt.object().child(0).setActive(false);
+    sound().PlayScratchSound();
+    if (++collisionNo != totalCollisions)
+        return;
+    get<Collider>().setEnabled(false);
+    object().parent()->tag = Untagged;
+    object().send("MoveBack");
+}
+
+} // namespace plombix

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "procedures/crown/CrownTool.h"
+
+namespace plombix {
+
+// Cuts along the marker's line, and the top of the tooth flies off. Its animator holds the sweep.
+class ToothCrown_Laser : public CrownTool {
+public:
+    Ref<Image> laser_WithoutBeam;
+    Ref<Image> laser_WithBeam;
+    Ref<Object> toothTop;
+    Ref<Image> markerLine;
+
+    ToothCrown_Laser();
+
+private:
+    void beginWork() override;
+    void LaserBeamAnimation() { start(LaserBeamAnimation_E()); }
+    void showBeam(bool shown);
+    Routine LaserAnimation_E();
+    Routine LaserBeamAnimation_E();
+};
+
+} // namespace plombix
