@@ -5,6 +5,17 @@
 
 namespace plombix {
 
+namespace {
+
+bool liesReady(Object& tool) {
+    for (Object* carrier = &tool; carrier; carrier = carrier->parent())
+        if (tween(*carrier).busy())
+            return false;
+    return tool.tag != Untagged && pointer().pressed() != &tool && screen().view().contains(Vec2(tool.position()));
+}
+
+} // namespace
+
 Object& mouthCloseUp(Workshop& shop, const std::string& gumSprite) {
     Object& mouth = picture(shop.view, "workshop/mouth").object();
     picture(mouth, gumSprite);
@@ -12,11 +23,9 @@ Object& mouthCloseUp(Workshop& shop, const std::string& gumSprite) {
 }
 
 void showTurn(Workshop& shop, Object& tool, const std::string& target) {
-    const auto liesReady = [&tool] {
-        return tool.tag != Untagged && pointer().pressed() != &tool && screen().view().contains(Vec2(tool.position()));
-    };
     ScaleTween& swelling = pulse(tool, 1.1f);
-    cue(tool, liesReady, action(swelling, &Component::setEnabled, true),
+    cue(
+        tool, [&tool] { return liesReady(tool); }, action(swelling, &Component::setEnabled, true),
         action(swelling, &Component::setEnabled, false));
     turnHint(tool, target).object().setParent(shop.root); // the hand stays over whichever tool comes to the front
 }

@@ -15,7 +15,7 @@ bool tapTheInsect(Player& player) {
 // Germs and dirt go only while the tool stays on them.
 bool dwell(Player& player, const std::string& toolName, const std::string& targetTag) {
     Object* tool = player.find(toolName);
-    if (!tool || tool->tag == Untagged || !pickUp(player, *tool))
+    if (!tool || !tool->get<ScaleTween>().running() || !pickUp(player, *tool))
         return false;
     for (const Collider* target : liveTargets(targetTag)) {
         player.glide(target->centre());
