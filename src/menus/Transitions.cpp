@@ -1,6 +1,8 @@
 #include "menus/Transitions.h"
 
 #include "core/Fade.h"
+#include "core/SoundController.h"
+#include "services/Device.h"
 
 namespace plombix {
 
@@ -24,6 +26,18 @@ Routine dimOut(Ref<Image> background, float duration) {
     background->fadeTo(0, duration);
     co_await seconds(0.3f);
     background->object().setActive(false);
+}
+
+void beatTwice(Object& object, float rest, float swollen, TweenOptions step) {
+    for (const float scale : {swollen, rest, swollen, rest}) {
+        tween(object).scaleTo(scale, step);
+        step.delay += step.time;
+    }
+}
+
+void tapLink(const std::string& url) {
+    sound().PlayButtonTap_1();
+    service<Device>().openLink(url);
 }
 
 } // namespace plombix

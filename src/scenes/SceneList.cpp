@@ -2,6 +2,7 @@
 
 #include "scenes/Splash.h"
 #include "scenes/checkup/GameplayCommon.h"
+#include "scenes/menus/MenuScenes.h"
 #include "scenes/monetisation/SampleScenes.h"
 #include "scenes/monetisation/Startup.h"
 #include "scenes/treatment/Treatments.h"
@@ -20,10 +21,10 @@ std::vector<SceneEntry> sceneList() {
 
         {"Startup", buildStartup},
 
-        {"MainMenu", bare},
-        {"ModeSelection", bare},
-        {"SelectionScreen", bare},
-        {"PatientCarousel", bare},
+        {"MainMenu", buildMainMenu},
+        {"ModeSelection", buildModeSelection},
+        {"SelectionScreen", buildSelectionScreen},
+        {"PatientCarousel", buildPatientCarousel},
 
         {"GameplayCommon", buildGameplayCommon},
 

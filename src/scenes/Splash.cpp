@@ -2,16 +2,19 @@
 
 #include "core/SplashManager.h"
 #include "core/notifications/LOcalNotification.h"
+#include "scenes/menus/Backdrops.h"
 #include "scenes/menus/Interruptions.h"
+#include "scenes/menus/Mascot.h"
 #include "scenes/pieces/Pictures.h"
 #include "scenes/pieces/Sounds.h"
 
 namespace plombix {
 
 void buildSplash(Scene& scene) {
-    backdrop(scene, "menu/sky");
-    picture(scene, "ui/logo", {0, 160});
-    picture(scene, "ui/mascot", {0, -140});
+    meadow(scene);
+    sunRays(scene, {0, -20});
+    picture(scene, "ui/logo", {0, 276}).object().setScale(0.9f);
+    mascot(scene, {0, -280}).root.setScale(0.86f);
 
     scene.add("SplashManager").attach<SplashManager>();
     soundController(scene);

@@ -15,7 +15,6 @@ namespace plombix {
 
 namespace {
 
-const Color Locked = rgb(0x9d9bb5);
 constexpr Vec2 BadgeCorner{58, -56};
 
 // The levels lie along a road that winds down to the trophy.
@@ -52,15 +51,9 @@ Object& levelButton(Object& road, int level, CareerModeSelection& levels) {
     const bool open = level == 1;
     namedPicture(object, "Lock", "menu/career/lock", BadgeCorner).object().setActive(!open);
     button.interactable = open;
-    face.color = open ? White : Locked;
+    face.color = open ? White : LockedTint;
     number(object, level);
     return object;
-}
-
-Object& hiddenPopup(Object& parent, const std::string& name) {
-    Object& root = parent.add(name).setActive(false);
-    root.layer = Layer::Popup;
-    return root;
 }
 
 Object& confirmation(CareerModePopup& end, const std::string& title, const std::string& pictureName, Action onYes) {

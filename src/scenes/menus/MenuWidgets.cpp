@@ -28,6 +28,20 @@ Action both(Action first, Action second) {
     };
 }
 
+void heading(Object& parent, const std::string& text) {
+    headline(slab(parent, "ui/ribbon", {0, 468}, {460, 104}, 50).object(), text, {0, 4}, 54, palette::DarkPink);
+}
+
+Button& backButton(Object& parent, const std::string& icon, Action onClick) {
+    return roundButton(parent, "Back", Tint::Blue, icon, {-296, -550}, std::move(onClick));
+}
+
+Object& hiddenPopup(Object& parent, const std::string& name) {
+    Object& root = parent.add(name).setActive(false);
+    root.layer = Layer::Popup;
+    return root;
+}
+
 Question question(Object& parent, const std::string& title, const std::string& pictureName) {
     Object& body = pictureCard(parent, title, pictureName);
     return {body, wideButton(body, "Yes", Tint::Green, "tick", {90, -170}),

@@ -1,0 +1,87 @@
+#include "menus/career/CareerModeSelection.h"
+#include "menus/popups/PopupParent.h"
+#include "menus/selection/NewSelectionManager.h"
+#include "menus/selection/Selection_Sorvel.h"
+#include "scenes/menus/Backdrops.h"
+#include "scenes/menus/MenuScenes.h"
+#include "scenes/menus/MenuWidgets.h"
+#include "scenes/menus/PatientCard.h"
+#include "scenes/menus/SettingsFans.h"
+
+namespace plombix {
+
+namespace {
+
+void patientRow(Scene& scene, NewSelectionManager& carousel) {
+    carousel.playerParent = scene.add("Patients");
+    for (int patient = 1; patient <= PatientCount; ++patient) {
+        const PatientCard card =
+            patientCard(*carousel.playerParent, patient, {NewSelectionManager::Spacing * (patient - 1), 0});
+        card.object.setScale(1.4f);
+        card.button.onClick = action(carousel, &NewSelectionManager::SelectCharacter, patient);
+        carousel.unlockImages[patient - 1] =
+            namedPicture(card.object, toText("Lock", patient), "menu/career/lock", {116, -140}).object().setScale(1.3f);
+    }
+    roundButton(scene, "Backward", Tint::Orange, "left", {-320, 0}, action(carousel, &NewSelectionManager::Backward));
+    roundButton(scene, "Forward", Tint::Orange, "right", {320, 0}, action(carousel, &NewSelectionManager::Forward));
+}
+
+// The middle page starts a whole visit; those to its sides go straight to one of the four treatments.
+void visitPages(Object& pages, NewSelectionManager& carousel) {
+    Image& visit = namedPicture(pages, "Visit", "menu/card_visit");
+    visit.size *= 0.74f;
+    asButton(visit, action(carousel, &NewSelectionManager::LoadGameplay));
+
+    const auto treatment = [&](const std::string& name, int badge, float x, Action select) {
+        Image& face = namedPicture(pages, name, toText("menu/career/level_", badge), {x, 0});
+        face.size *= 1.25f;
+        asButton(face, std::move(select));
+    };
+    constexpr float Page = Selection_Sorvel::Spacing;
+    treatment("Normal", 3, -Page - 130, CareerModeSelection::SelectNormal);
+    treatment("Golden", 5, -Page + 130, CareerModeSelection::SelectGolden);
+    treatment("Crown", 6, Page - 130, CareerModeSelection::SelectCrown);
+    treatment("Replace", 7, Page + 130, CareerModeSelection::SelectReplace);
+}
+
+Object& visitChoice(Scene& scene, NewSelectionManager& carousel) {
+    Object& root = hiddenPopup(scene, "GameplaySelection");
+    auto& popup = root.attach<PopupParent>();
+    veil(root);
+    Object& body = panel(root, "Body", {620, 640}, "What today?").setScale(0);
+    popup.parent = root;
+    popup.popUp = body;
+
+    Object& window = body.add("Window", Vec2(0, 76));
+    window.attach<Clipper>(Vec2(590, 340));
+    auto& pager = scene.add("Pager").attach<Selection_Sorvel>(); // outside the popup, which may close in mid-slide
+    pager.chair = window.add("Pages");
+    visitPages(*pager.chair, carousel);
+
+    pager.leftButton =
+        roundButton(body, "Left", Tint::Orange, "left", {-190, -190}, action(pager, &Selection_Sorvel::OnClick_Left))
+            .object();
+    pager.rightbutn =
+        roundButton(body, "Right", Tint::Orange, "right", {190, -190}, action(pager, &Selection_Sorvel::OnClick_right))
+            .object();
+    roundButton(body, "Close", Tint::Pink, "cross", {0, -190}, action(popup, &PopupParent::CloseButton));
+    return root;
+}
+
+} // namespace
+
+void buildPatientCarousel(Scene& scene) {
+    auto& carousel = scene.add("Carousel").attach<NewSelectionManager>();
+    bubbleWall(scene);
+    heading(scene, "Who is next?");
+    patientRow(scene, carousel);
+    backButton(scene, "home", [] { scenes().load("MainMenu"); });
+    droppingFan(scene);
+    carousel.GameplaySelection = visitChoice(scene, carousel);
+
+    screenFade(scene);
+    carousel.loadingGO = loadingPanel(scene);
+    carousel.loadingGO->layer = Layer::Fade; // this fade never clears, so the panel lies on top of it
+}
+
+} // namespace plombix

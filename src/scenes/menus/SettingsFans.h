@@ -1,0 +1,18 @@
+#pragma once
+
+#include "engine/Engine.h"
+
+namespace plombix {
+
+// The gear in the top left corner, and the buttons that hide behind it.
+
+// Music, and under the gear the way into the grown-ups' corner.
+void titleFan(Object& parent, Action openGrownUpsCorner);
+
+// Home, music and rate.
+void spreadingFan(Object& parent);
+
+// Home and music, straight down.
+void droppingFan(Object& parent);
+
+} // namespace plombix
