@@ -21,7 +21,7 @@ protected:
         float delay = 0;
     };
 
-    static Vec2 placeOf(const Ref<Object>& button) { return button->localPosition; }
+    static Vec2 placeOf(const Ref<Object>& button) { return Vec2(button->localPosition); }
     static bool musicIsOn();
 
     // Plays whichever is due. The settings button is deaf until the last slide of the list has ended.

@@ -50,8 +50,8 @@ void meadow(Object& parent) {
     cloud(parent, {-330, 130}, 0.75f, 60);
     cloud(parent, {330, 160}, 0.6f, -50);
     picture(parent, "menu/hills", {0, -190});
-    for (const Vec2 at : {Vec2(-340, -330), Vec2(350, -300), Vec2(-300, -590), Vec2(30, -610), Vec2(330, -580),
-                          Vec2(-160, -780), Vec2(220, -820)})
+    for (const Vec2& at : {Vec2(-340, -330), Vec2(350, -300), Vec2(-300, -590), Vec2(30, -610), Vec2(330, -580),
+                           Vec2(-160, -780), Vec2(220, -820)})
         picture(parent, "menu/flower", at).object().setAngle(at.x / -30);
 }
 
