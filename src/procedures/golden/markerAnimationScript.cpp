@@ -1,0 +1,13 @@
+#include "procedures/golden/markerAnimationScript.h"
+
+namespace plombix {
+
+void markerAnimationScript::MarkerReturn() {
+    returnToTray({-141, 29});
+    markerMovable->setActive(false);
+    markerStationary->setActive(true);
+    _grinderTool->arm();
+    cutLineGO->get<Image>().setEnabled(true);
+}
+
+} // namespace plombix
