@@ -2,7 +2,8 @@
 
 #include "checkup/PatientMood.h"
 #include "scenes/checkup/CheckupTools.h"
-#include "scenes/pieces/Hints.h"
+#include "scenes/menus/CareerPopups.h"
+#include "scenes/menus/Interruptions.h"
 #include "scenes/pieces/PatientFigure.h"
 #include "scenes/pieces/Widgets.h"
 
@@ -82,7 +83,8 @@ void buildGameplayCommon(Scene& scene) {
     manager.character3 = patient(seat, 3, tools, manager);
     manager.character4 = patient(seat, 4, tools, manager);
 
-    manager.careerDetailPopup = scene.add("CareerDetailPopup").setActive(false);
+    manager.careerDetailPopup = firstVisitPopup(scene);
+    pauseControls(scene);
     screenFade(scene);
 }
 

@@ -6,7 +6,8 @@
 
 namespace plombix {
 
-// What the stages of the golden-tooth panel are built on. The first three lie on the middle of the block, back to front.
+// What the stages of the golden-tooth panel are built on. The first three lie on the middle of the block, back to
+// front.
 struct GoldBench {
     Object& slab;
     Object& tooth;
@@ -30,8 +31,7 @@ Particles& goldSparks(Object& parent, Vec2 at);
 // A locked tool with no picture yet. Its collider reaches from the finger to `tip`, so either may meet the target.
 void equip(GoldsmithTool& tool, Vec2 tip, float reach, const std::string& target);
 
-template <class Tool>
-Tool& goldsmithTool(Object& tray, Vec2 home, Vec2 tip, float reach, const std::string& target) {
+template <class Tool> Tool& goldsmithTool(Object& tray, Vec2 home, Vec2 tip, float reach, const std::string& target) {
     Tool& tool = tray.add(className(typeid(Tool)), home).template attach<Tool>();
     equip(tool, tip, reach, target);
     return tool;
