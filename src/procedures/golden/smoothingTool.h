@@ -9,7 +9,7 @@ namespace plombix {
 class smoothingTool : public GoldsmithTool {
 public:
     static constexpr std::array ZoneTags{"smoothingToolCollider", "smoothingToolCollider2", "smoothingToolCollider3"};
-    static inline PerRun<int> toolCount; // the index of the zone in hand
+    static inline PerRun<int> toolCount{0}; // the index of the zone in hand
 
     std::array<Ref<Image>, ZoneTags.size() + 1> goldToothBlockImg; // its shapes, from rough to finished
     Ref<hintController> _hintController;
