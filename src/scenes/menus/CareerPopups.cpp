@@ -15,13 +15,13 @@ namespace plombix {
 
 namespace {
 
-constexpr Vec2 BadgeCorner{58, -56};
+constexpr Vec2 BadgeCorner{54, -52};
 
 // The levels lie along a road that winds down to the trophy.
 Vec2 roadStop(int stop) {
     const int row = (stop - 1) / 3;
     const int column = (stop - 1) % 3 - 1;
-    return Vec2(row == 1 ? -column : column, 1 - row) * 200.f;
+    return Vec2(row == 1 ? -column : column, 1 - row) * Vec2(214, 220);
 }
 
 Object& careerRoad(Object& parent, Vec2 at) {
@@ -35,11 +35,14 @@ Object& careerRoad(Object& parent, Vec2 at) {
 }
 
 Image& badge(Object& road, int level) {
-    return namedPicture(road, toText("Badge", level), toText("menu/career/level_", level), roadStop(level));
+    Image& face = namedPicture(road, toText("Badge", level), toText("menu/career/level_", level), roadStop(level));
+    face.size *= 0.9f;
+    return face;
 }
 
 void number(Object& badge, int level) {
-    headline(badge, toText(level), {-64, 62}, 54, rgb(0x6553c4));
+    Object& disc = picture(badge, "menu/career/number", {-60, 62}).object();
+    label(disc, toText(level), Vec2(0), 42);
 }
 
 Object& levelButton(Object& road, int level, CareerModeSelection& levels) {
@@ -70,7 +73,7 @@ CareerModeSelection& careerLevelPopup(Object& parent) {
     Object& root = hiddenPopup(parent, "CareerLevels");
     auto& levels = root.attach<CareerModeSelection>();
     levels.BG = veil(root);
-    Object& body = panel(root, "Body", {720, 800}, "Career").setLocalPosition({-1000, -30});
+    Object& body = panel(root, "Body", {740, 820}, "Career").setLocalPosition({-1000, -30});
     levels.popup = body;
 
     Object& road = careerRoad(body, {0, -10});
@@ -79,7 +82,7 @@ CareerModeSelection& careerLevelPopup(Object& parent) {
     if (const int finished = MyUtils::GetInt(MyConstants::CAREER_MODE_LEVEL); finished < CareerLevelCount)
         tapHint(road, roadStop(std::max(finished, 0) + 1) + Vec2(30, -30));
 
-    roundButton(body, "Close", Tint::Pink, "cross", {318, 380}, action(levels, &CareerModeSelection::PopupOut));
+    roundButton(body, "Close", Tint::Pink, "cross", {322, 390}, action(levels, &CareerModeSelection::PopupOut));
     return levels;
 }
 
@@ -88,9 +91,9 @@ Object& careerEndPopup(Object& parent) {
     auto& end = root.attach<CareerModePopup>();
     veil(root);
     end.mainPopup = root.add("MainPopup", Vec2(0, 1500));
-    Object& body = panel(*end.mainPopup, "Body", {720, 940}, "Well done!").setLocalPosition({0, -30});
+    Object& body = panel(*end.mainPopup, "Body", {740, 980}, "Well done!").setLocalPosition({0, -30});
 
-    Object& road = careerRoad(body, {0, 80});
+    Object& road = careerRoad(body, {0, 76});
     for (int level = 1; level <= CareerLevelCount; ++level) {
         Object& object = badge(road, level).object();
         number(object, level);
@@ -102,8 +105,8 @@ Object& careerEndPopup(Object& parent) {
         button.onClick =
             both(action(end, &CareerModePopup::PlayButtonTapAnim, tapClip(button.object())), action(end, ask));
     };
-    bind(roundButton(body, "Home", Tint::Blue, "home", {-190, -336}), &CareerModePopup::GoToHome);
-    bind(wideButton(body, "Next", Tint::Green, "play", {90, -336}, {}, 340), &CareerModePopup::ContinueCareer);
+    bind(roundButton(body, "Home", Tint::Blue, "home", {-190, -360}), &CareerModePopup::GoToHome);
+    bind(wideButton(body, "Next", Tint::Green, "play", {90, -360}, {}, 340), &CareerModePopup::ContinueCareer);
 
     end.subPopupBG = veil(root);
     end.subPopupBG->object().setActive(false);

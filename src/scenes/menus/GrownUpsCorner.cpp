@@ -52,10 +52,11 @@ Object& grownUpsCorner(Object& parent, MainMenu& menu) {
     popup.parent = root;
     popup.popUp = body;
 
-    link(body, "Store page", Tint::Yellow, "star", {-184, 152}, action(menu, &MainMenu::RateUs));
+    link(body, "Store", Tint::Yellow, "star", {-184, 152}, action(menu, &MainMenu::RateUs));
     link(body, "More games", Tint::Mint, "more", {0, 152}, action(menu, &MainMenu::MoreGames));
     link(body, "Privacy", Tint::Blue, "shield", {184, 152}, action(menu, &MainMenu::PrivacyPolicy));
-    link(body, "Rate us", Tint::Pink, "heart", {-184, -100}, ratingPopup(parent));
+    link(body, "Rate us", Tint::Pink, "heart", {-184, -100},
+         both(action(root, &Object::setActive, false), ratingPopup(parent)));
     crossPromotion(body, {0, -100});
     link(body, "Close", Tint::Green, "tick", {184, -100}, action(popup, &PopupParent::CloseButton));
     return root;

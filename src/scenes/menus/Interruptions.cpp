@@ -18,11 +18,10 @@ Object& dialogRoot(Object& parent, const std::string& name) {
 } // namespace
 
 Object& pauseControls(Object& parent, Vec2 at) {
+    Button& button = roundButton(parent, "Pause", Tint::Orange, "pause", at);
     Object& root = parent.add("PauseControls");
-    root.layer = Layer::Popup;
     auto& pause = root.attach<Pause>();
-
-    Button& button = roundButton(root, "Pause", Tint::Orange, "pause", at);
+    button.object().layer = Layer::Popup;
     button.object().setScale(0.86f).get<Image>().leastHitSize = Vec2(144);
     button.onClick = action(pause, &Pause::PauseClicked, tapClip(button.object()));
 
@@ -41,7 +40,8 @@ Object& exitControls(Object& parent, Vec2 at, bool isMainMenu) {
     Object& root = parent.add("ExitControls");
     auto& exit = root.attach<Exit>();
     exit.isMainMenu = isMainMenu;
-    exit.exitButtonGO = roundButton(root, "Exit", Tint::Pink, "exit", at, action(exit, &Exit::ExitClicked)).object();
+    exit.exitButtonGO =
+        roundButton(root, "ExitButton", Tint::Pink, "exit", at, action(exit, &Exit::ExitClicked)).object();
 
     exit.exitPopupParent = dialogRoot(root, "ExitPopup");
     veil(*exit.exitPopupParent);

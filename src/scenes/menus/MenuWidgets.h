@@ -6,7 +6,7 @@ namespace plombix {
 
 // What the menus' popups and buttons have in common.
 
-inline const Color LockedTint = rgb(0xaaa8c0);
+inline const Color LockedTint = rgb(0xc6c4da);
 
 // Gives a button the little bounce that its script plays when it is tapped.
 Ref<Animator> tapClip(Object& button);

@@ -54,8 +54,8 @@ Clip chasingAGerm(const Mascot& tooth) {
                          {1.9f, {-300, 60}},
                          {2.5f, {-720, 420}, Ease::OutQuad}})
         .angle(germ, {{1.2f, 0}, {1.4f, 14}, {1.6f, -14}, {1.9f, 0}, {2.5f, 540, Ease::Linear}})
-        .angle(tooth.brushArm, {{1.2f, 0}, {1.7f, -14}, {1.9f, 62, Ease::InQuad}, {2.1f, 48}, {2.25f, 62}, {2.7f, 0}})
-        .angle(tooth.body, {{1.2f, 0}, {1.7f, -6}, {1.9f, 7}, {2.6f, 0}})
+        .angle(tooth.brushArm, {{1.2f, 0}, {1.7f, -8}, {1.9f, 44, Ease::InQuad}, {2.1f, 30}, {2.25f, 44}, {2.7f, 0}})
+        .angle(tooth.body, {{1.2f, 0}, {1.7f, -6}, {1.9f, 3}, {2.6f, 0}})
         .position(tooth.body, {{2.7f, {0, 0}},
                                {2.95f, {0, 50}, Ease::OutQuad},
                                {3.2f, {0, 0}, Ease::InQuad},
