@@ -94,7 +94,6 @@ Object& plier(Bench& bench) {
 
 void germ(Bench& bench, Object& laser, Image& beam, const std::string& colour, Vec2 at, float swayTime) {
     Object& object = bench.socket.add("Germ", at);
-    object.tag = "Germ";
     Object& body = picture(object, "replacement/germ_" + colour).object();
     auto& wriggle = body.attach<RotationTween>(-14.f, 14.f, swayTime);
     wriggle.loop = Loop::PingPong;

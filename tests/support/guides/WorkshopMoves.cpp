@@ -1,39 +1,46 @@
+#include "procedures/crown/MoveTool.h"
+#include "procedures/replacement/TeethReplacement_ToolDrag.h"
 #include "support/guides/TreatmentGuide.h"
+#include "treatment/tools/TurnHint.h"
 
 namespace plombix {
 
 namespace {
 
 bool tapTheInsect(Player& player) {
-    if (!player.canPress("TeethReplacement_Insect"))
+    if (!player.canPress("Insect"))
         return false;
-    player.tap("TeethReplacement_Insect");
+    player.wait(0.5f);
+    player.tap(Vec2(player.object("Insect").position()));
     player.wait(1);
     return true;
 }
 
-// Germs and dirt go only while the tool stays on them.
-bool dwell(Player& player, const std::string& toolName, const std::string& targetTag) {
-    Object* tool = player.find(toolName);
-    if (!tool || !tool->get<ScaleTween>().running() || !pickUp(player, *tool))
+const TurnHint* dueWorkshopTool() {
+    const Object* found = scenes().current().search([](Object& each) {
+        const TurnHint* hint = each.active() ? each.find<TurnHint>() : nullptr;
+        return hint && hint->due() && hint->target() &&
+               (hint->tool->find<TeethReplacement_ToolDrag>() || hint->tool->find<MoveTool>());
+    });
+    return found ? found->find<TurnHint>() : nullptr;
+}
+
+// The finger itself goes where the hand went, and stays there: germs and dirt take a while.
+bool holdTheToolOnItsTarget(Player& player) {
+    const TurnHint* hint = dueWorkshopTool();
+    if (!hint)
         return false;
-    for (const Collider* target : liveTargets(targetTag)) {
-        player.glide(target->centre());
-        player.waitUntil([&] { return !target->running(); }, 3);
-    }
+    const Collider& target = *hint->target();
+    Object& tool = *hint->tool;
+    if (!pickUp(player, tool))
+        return false;
+    player.glide(target.centre());
+    player.waitUntil([&] { return !target.running() || tool.tag == Untagged; }, 3);
     player.up();
     return true;
 }
 
-bool burnTheGerms(Player& player) {
-    return dwell(player, "TeethReplacement_Laser1", "Germ");
-}
-
-bool rubTheDirt(Player& player) {
-    return dwell(player, "ToothCrown_DirtRemover", "dirt");
-}
-
-const bool Announced = addTreatmentMove(tapTheInsect) && addTreatmentMove(burnTheGerms) && addTreatmentMove(rubTheDirt);
+const bool Announced = addTreatmentMove(tapTheInsect) && addTreatmentMove(holdTheToolOnItsTarget);
 
 } // namespace
 
