@@ -1,0 +1,24 @@
+#pragma once
+
+#include "classic/Event.h"
+#include "engine/Engine.h"
+
+namespace plombix {
+
+// Counts the painted cells of one tooth, which is finished when more than half of them are.
+class GridMaskCounter : public Script {
+public:
+    static constexpr int CellsAcross = 18;
+
+    static inline Event<int> onTeethComplete; // with the tooth's position
+
+    int GridRef = 0; // the tooth's position
+    int count = 0;
+
+private:
+    void onFrame() override;
+
+    bool calledOnce = false;
+};
+
+} // namespace plombix

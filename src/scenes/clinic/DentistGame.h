@@ -1,0 +1,9 @@
+#pragma once
+
+#include "engine/Scenes.h"
+
+namespace plombix {
+
+void buildDentistGame(Scene& scene);
+
+} // namespace plombix

@@ -1,0 +1,60 @@
+#include "scenes/clinic/PaintScenes.h"
+
+#include "classic/GameManager.h"
+#include "classic/MaskEnableOnTrigger.h"
+#include "classic/RenderTeethRef.h"
+#include "classic/TeethDesignSprites.h"
+#include "engine/space/TextureCamera.h"
+#include "scenes/clinic/Models.h"
+
+namespace plombix {
+
+namespace {
+
+// A scene is one unit across, as a texture's coordinates are.
+constexpr float CellSize = 1.f / GridMaskCounter::CellsAcross;
+constexpr float BrushRadius = 0.13f;
+
+void addGrid(Object& paintScene, int position) {
+    auto& counter = paintScene.attach<GridMaskCounter>();
+    counter.GridRef = position;
+    const Sprite dab = sprite("clinic3d/dab");
+    for (int row = 0; row < GridMaskCounter::CellsAcross; ++row)
+        for (int column = 0; column < GridMaskCounter::CellsAcross; ++column) {
+            Object& cell = paintScene.add("Cell", (Vec2(column, row) + 0.5f) * CellSize - 0.5f);
+            cell.attach<SphereCollider>(0);
+            cell.attach<SpriteMask>(dab, 2.2f * CellSize).setEnabled(false);
+            cell.attach<MaskEnableOnTrigger>().gridMaskCounter = counter;
+            addIdleTween<RotationTween>(cell, Vec3(0), {0, 0, 135}, 0.3f, Ease::OutQuad);
+        }
+}
+
+void addDesigns(Object& paintScene) {
+    auto& designs = paintScene.attach<TeethDesignSprites>();
+    for (int design = 0; design < LevelManager::designCount; ++design) {
+        Object& picture = paintScene.add("Design").setActive(false);
+        picture.attach<MaskedSprite>(sprite(toText("clinic3d/design/", design)), 1);
+        designs.designSprites.emplace_back(picture);
+    }
+}
+
+} // namespace
+
+void addPaintScenes(Object& parent, GameManager& game) {
+    game.renderTeethRef = parent.add("PaintScenes", Vec3(0, -10, 0)).attach<RenderTeethRef>();
+    for (int position = 0; position < LevelManager::toothCount; ++position) {
+        // Well apart, so that no cursor reaches its neighbour's cells.
+        Object& paintScene = game.renderTeethRef->object().add("PaintScene", Vec2(2 * position, 0)).setActive(false);
+        Object& cursor = paintScene.add("BrushCursor").setActive(false);
+        cursor.tag = "Cursor";
+        cursor.attach<TriggerProbe>(BrushRadius);
+        addDesigns(paintScene);
+        addGrid(paintScene, position);
+
+        game.renderTeethRef->renderTeethObjects.emplace_back(paintScene);
+        game.levelManager->_materials.dedicatedTeethMaterialPaint.push_back(
+            {.liveTexture = paintScene.attach<TextureCamera>(), .finish = Finish::Glossy});
+    }
+}
+
+} // namespace plombix

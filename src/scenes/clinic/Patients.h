@@ -1,0 +1,20 @@
+#pragma once
+
+#include "engine/Engine.h"
+
+namespace plombix {
+
+class GameManager;
+
+// What tells a patient apart, beyond the skin and facial hair that the level data holds.
+struct Outfit {
+    std::shared_ptr<class Mesh> hair;
+    Color shirt;
+};
+
+const Outfit& outfitOf(int patient);
+
+// All the patients, on the holder that walks them in and out.
+void addPatients(Object& waitingRoom, GameManager& game);
+
+} // namespace plombix

@@ -1,0 +1,114 @@
+#include "scenes/clinic/models/Hair.h"
+
+#include "engine/space/Shapes.h"
+#include "scenes/clinic/models/Head.h"
+#include "scenes/clinic/models/Paints.h"
+
+#include <cmath>
+
+namespace plombix {
+namespace {
+
+// In degrees: `around` from the middle of the face, `down` from the crown.
+Vec3 onSkull(float around, float down, float lift = 0) {
+    return fromEuler({90 - down, -around, 0}) * Vec3(0, 0, -1) * (SkullRadii + lift);
+}
+
+// Covers the skull from the crown down to `hairline(around)`, where it curls under so that its edge is outlined.
+Mesh scalp(const std::function<float(float around)>& hairline) {
+    constexpr float CurlShare = 1 / 3.f;
+    constexpr float thickness = 0.09f;
+    return surface(72, 12, [&](float u, float v) {
+        const float around = 360 * u - 180;
+        const float curl = glm::radians(180 * std::min(v / CurlShare, 1.f));
+        const float climb = std::max(v - CurlShare, 0.f) / (1 - CurlShare);
+        const float down = hairline(std::abs(around)) * (1 - climb) + 3 * std::sin(curl);
+        return onSkull(around, down, 0.015f + thickness * (1 - std::cos(curl)) / 2);
+    });
+}
+
+// A hairline that lies at `brow` over the face and drops to `nape` at the ears.
+float framing(float around, float brow, float nape) {
+    return glm::mix(brow, nape, glm::smoothstep(30.f, 85.f, around));
+}
+
+Mesh parted() {
+    return scalp([](float around) { return framing(around, 38 + 0.55f * std::min(around, 40.f), 92); });
+}
+
+Mesh fringed() {
+    return scalp([](float around) {
+        return framing(around, 50 + 7 * std::abs(std::sin(glm::radians(around * 4.5f + 20))), 90);
+    });
+}
+
+Mesh spike(float lean, float height) {
+    return tube({{0, 0, 0}, {0.3f * lean, 0.6f * height, 0}, {lean, height, 0}}, {0.17f, 0.12f, 0.025f});
+}
+
+Mesh curls() {
+    struct Row {
+        float down, from, to;
+        int count;
+    };
+    Mesh mop = scalp([](float around) { return framing(around, 45, 88); });
+    for (const Row row :
+         {Row{8, 0, 0, 1}, {27, -130, 130, 6}, {46, -112, 112, 9}, {68, 72, 115, 2}, {68, -115, -72, 2}}) {
+        for (int curl = 0; curl < row.count; ++curl) {
+            const float around = glm::mix(row.from, row.to, float(curl) / std::max(row.count - 1, 1));
+            mop += ball(0.23f, 16).at(onSkull(around, row.down, 0.06f));
+        }
+    }
+    return mop;
+}
+
+Mesh bob() {
+    const Mesh curtain =
+        tube({{0.78f, 0.42f, 0.05f}, {0.99f, -0.1f, 0.08f}, {0.95f, -0.58f, 0.08f}}, {0.2f, 0.25f, 0.27f}, 14);
+    return scalp([](float around) { return framing(around, 56, 100); }) + curtain.paired() +
+           ball({0.95f, 0.8f, 0.6f}).at({0, -0.1f, 0.4f});
+}
+
+Mesh pigtails(Color hair, Color trim) {
+    const Mesh tail =
+        tube({{0.95f, 0.5f, 0}, {1.25f, 0.4f, 0}, {1.36f, 0, 0}, {1.3f, -0.4f, 0}}, {0.12f, 0.21f, 0.18f, 0.04f}, 12);
+    const Mesh band = ball({0.09f, 0.17f, 0.17f}).turned({0, 0, 15}).colored(trim).at({0.98f, 0.52f, -0.05f});
+    return (fringed() + tail.paired()).colored(hair) + band.paired();
+}
+
+Mesh buns(Color hair) {
+    const Mesh clip = tube({onSkull(38, 44, 0.13f), onSkull(50, 56, 0.13f)}, {0.04f}).colored(palette::Yellow);
+    return (parted() + ball(0.36f, 28).at({0.78f, 0.8f, 0}).paired()).colored(hair) + clip.paired();
+}
+
+Mesh cap(Color hair, Color cloth) {
+    const Mesh crown = scalp([](float around) { return framing(around, 52, 68); }).scaled(Vec3(1.06f));
+    const Mesh peak = ball({0.7f, 0.08f, 0.45f}, 32).turned({-12, 0, 0}).at({0, 0.6f, -0.72f});
+    const Mesh badge = ball({0.15f, 0.15f, 0.04f}).turned({40, 0, 0}).at(onSkull(0, 34, 0.18f));
+    return scalp([](float around) { return framing(around, 45, 90); }).colored(hair) +
+           (crown + peak + ball(0.08f, 10).at({0, 1.08f, 0})).colored(cloth) + badge;
+}
+
+} // namespace
+
+Mesh hairModel(HairStyle style, Color hair, Color trim) {
+    switch (style) {
+    case HairStyle::Tuft:
+        return (fringed() + spike(-0.25f, 0.3f).at({-0.15f, 0.9f, -0.2f}) +
+                spike(0.22f, 0.38f).at({0.1f, 0.9f, -0.25f}))
+            .colored(hair);
+    case HairStyle::Buns: return buns(hair);
+    case HairStyle::Curls: return curls().colored(hair);
+    case HairStyle::Bob: return bob().colored(hair);
+    case HairStyle::Pigtails: return pigtails(hair, trim);
+    case HairStyle::Cap: return cap(hair, trim);
+    case HairStyle::Bald:
+        return (ball(0.21f).at(onSkull(85, 72)) + ball(0.17f).at(onSkull(88, 55))).paired().colored(hair);
+    case HairStyle::Topknot:
+        return (parted() + ball(0.34f, 20).at({0, 1.22f, 0})).colored(hair) +
+               hoop(0.25f, 0.11f).turned({90, 0, 0}).colored(trim).at({0, 1.01f, 0});
+    }
+    return {};
+}
+
+} // namespace plombix
