@@ -1,7 +1,9 @@
 #include "scenes/SceneList.h"
 
 #include "scenes/Splash.h"
+#include "scenes/Workbench.h"
 #include "scenes/checkup/GameplayCommon.h"
+#include "scenes/clinic/DentistGame.h"
 #include "scenes/menus/MenuScenes.h"
 #include "scenes/monetisation/SampleScenes.h"
 #include "scenes/monetisation/Startup.h"
@@ -41,8 +43,8 @@ std::vector<SceneEntry> sceneList() {
         {"GameplayCareerMode_7", buildCareerLevel7},
         {"GameplayCareerMode_8", buildCareerLevel8},
 
-        {"Dentist Game", bare},
-        {"Workbench", bare},
+        {"Dentist Game", buildDentistGame},
+        {"Workbench", buildWorkbench},
 
         {"ZV_MainMenu", buildSampleMenu},
         {"SampleSceneForAds", buildSampleSceneForAds},

@@ -30,8 +30,8 @@ void main() {
     float facing = dot(normal, toLight);
     float rim = pow(1.0 - abs(dot(normal, toEye)), 3.0);
     gl_Position = projection * world;
-    color = colorIn * tint * (1.0 + finish.x * (0.07 * facing + 0.12 * rim));
-    light = mix(vec2(1, 0), vec2(3.0 * facing - 0.45, 30.0 * (dot(normal, normalize(toLight + vec3(0, 0.5, 0) + toEye)) - 0.94)), finish);
+    color = colorIn * tint * (1.0 + finish.x * (0.13 * facing - 0.09 + 0.13 * rim));
+    light = mix(vec2(1, 0), vec2(2.2 * facing - 0.6, 30.0 * (dot(normal, normalize(toLight + vec3(0, 0.5, 0) + toEye)) - 0.94)), finish);
     texel = uv * toTexel.xy + toTexel.zw;
 })";
 

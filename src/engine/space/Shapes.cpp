@@ -142,7 +142,7 @@ Mesh loop(int Steps, float radius, const std::function<Vec3(float)>& path) {
 }
 
 Mesh hoop(float radius, float thickness) {
-    return loop(28, thickness / 2, [&](float angle) { return radius * Vec3(std::sin(angle), std::cos(angle), 0); });
+    return loop(36, thickness / 2, [&](float angle) { return radius * Vec3(std::sin(angle), std::cos(angle), 0); });
 }
 
 Mesh cushion(float thickness, const std::function<Vec2(float)>& outline) {

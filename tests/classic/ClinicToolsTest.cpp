@@ -1,0 +1,237 @@
+#include "ClinicVisit.h"
+#include "classic/BracesJointScript.h"
+#include "classic/GridMaskCounter.h"
+#include "classic/RenderTeethRef.h"
+#include "engine/space/Camera.h"
+#include "engine/space/MeshCollider.h"
+#include "engine/space/TextureCamera.h"
+#include "support/Eye.h"
+
+namespace plombix {
+namespace {
+
+using ClinicTools = ClinicVisit;
+
+Vec2 onScreen(const Object& object) {
+    return Camera::main().toScreen(object.position());
+}
+
+// The mean colour of the picture around a spot on a tooth's front.
+Vec3 seenOn(Eye& eye, const Object& tooth, Vec2 spot) {
+    const Vec3 point(tooth.worldMatrix() * glm::vec4(spot, -0.2f, 1));
+    const glm::ivec2 pixel(screen().toPixels(Camera::main().toScreen(point)));
+    const Bitmap picture = eye.look();
+    Vec3 sum(0);
+    for (int i = 0; i < 25; ++i)
+        sum += Vec3(picture.at(pixel.x - 2 + i % 5, pixel.y - 2 + i / 5));
+    return sum / (25 * 255.f);
+}
+
+TEST_F(ClinicTools, TheToolKeepsPaceWithTheFingerStopsWithItAndStaysInTheMouth) {
+    play(FillLevel);
+    const Object& tool = *game().currentTool;
+    const Vec2 before = onScreen(tool);
+    player.drag({0, -450}, {-120, -380});
+    EXPECT_LT(glm::distance(onScreen(tool) - before, Vec2(-120, 70)), 25);
+
+    const Vec3 lifted = tool.position();
+    player.wait(0.5f);
+    EXPECT_LT(glm::distance(tool.position(), lifted), 0.02f);
+
+    player.drag({-380, -500}, {380, 300});
+    EXPECT_NEAR(game().toolParent->localEuler().y, 290, 0.5f);
+    EXPECT_NEAR(tool.position().y, 4.2f, 1e-3f);
+    player.drag({390, 300}, {-390, -600});
+    EXPECT_NEAR(game().toolParent->localEuler().y, 65, 0.5f);
+    EXPECT_NEAR(tool.position().y, 2.2f, 1e-3f);
+}
+
+TEST_F(ClinicTools, DirtComesOffOnlyWhereTheScalerPointsAndAllGoesWithTheFirstFifth) {
+    play(DirtLevel);
+    const Mesh& dirt = *overlay(2, GPType::Dirt).mesh;
+    const int whole = dirt.triangleCount();
+    steerTool(player, tooth(2));
+    player.wait(0.5f);
+    const int scratched = dirt.triangleCount();
+    EXPECT_LT(scratched, whole);
+    EXPECT_FALSE(castRay({game().currentTool->position(), game().currentTool->rotation() * Vec3(0, 0, -1)}, 9));
+    player.wait(1);
+    EXPECT_EQ(dirt.triangleCount(), scratched) << "holding still scrapes no further";
+    EXPECT_EQ(overlay(3, GPType::Dirt).mesh->triangleCount(), whole);
+    EXPECT_EQ(painShown(), 0);
+
+    solve(player, [] { return game().nextTarget() != &tooth(2); });
+    EXPECT_FALSE(overlay(2, GPType::Dirt).running());
+    EXPECT_EQ(dirt.triangleCount(), (whole * 4 - 1) / 5);
+    EXPECT_EQ(tooth(2).get<MeshRenderer>().mesh->triangleCount(), whole);
+    EXPECT_TRUE(player.ear().heard("clinic/tooth_done"));
+}
+
+TEST_F(ClinicTools, NoToolWorksBehindThePausePopup) {
+    play(DirtLevel);
+    steerTool(player, tooth(2), {0, -0.5f});
+    player.up();
+    player.tap("Pause");
+    const Vec3 place = game().currentTool->position();
+    player.drag({-380, -500}, {-380, -300});
+    EXPECT_EQ(game().currentTool->position(), place);
+}
+
+TEST_F(ClinicTools, TwoSecondsOfFillingCloseACavity) {
+    play(FillLevel);
+    steerTool(player, tooth(3));
+    player.wait(1.5f);
+    EXPECT_TRUE(tooth(3).get<TeethRef>().hole->active());
+    player.wait(0.6f);
+    EXPECT_FALSE(tooth(3).get<TeethRef>().hole->active());
+    player.wait(3);
+    EXPECT_EQ(game().nextTarget(), &tooth(8)) << "a filled tooth counts once";
+}
+
+TEST_F(ClinicTools, HoldingAFillingTooLongLosesALateLevelAndRestartReplaysIt) {
+    enter(0);
+    const auto& levels = game().levelManager->_LevelsData._Levels;
+    const auto beginsWithFilling = [](const auto& level) { return level._gamePlays[0].type == GPType::Fill; };
+    const int late =
+        static_cast<int>(std::find_if(levels.begin() + 50, levels.end(), beginsWithFilling) - levels.begin());
+    play(late);
+    steerTool(player, *game().nextTarget());
+    player.wait(1.1f);
+    EXPECT_TRUE(looksSad());
+    player.up();
+    ASSERT_TRUE(player.waitUntil([&] { return player.canPress("Restart"); }, 5));
+    EXPECT_EQ(preferences().getInt("coins"), 0);
+
+    solve(player);
+    EXPECT_EQ(preferences().getInt("level"), late + 1);
+}
+
+TEST_F(ClinicTools, APullMovesOnlyWithTheFingerAndLeavesTheChosenDesign) {
+    preferences().setInt("TeethUnlock2", 1);
+    preferences().setInt("TeethDesign", 2);
+    play(ChangeLevel);
+    steerTool(player, tooth(3));
+    player.up();
+    const Object& plier = *tooth(3).get<TeethRef>().plier;
+    ASSERT_TRUE(plier.active());
+    player.wait(0.5f);
+
+    player.down({0, 0});
+    player.move({0, -17});
+    player.wait(0.3f);
+    EXPECT_EQ(plier.localPosition, Vec3(0));
+    player.move({0, -18});
+    player.wait(0.3f);
+    player.up();
+    const Vec3 halfway = plier.localPosition;
+    EXPECT_NE(halfway, Vec3(0));
+    player.wait(1);
+    EXPECT_EQ(plier.localPosition, halfway);
+
+    solve(player);
+    EXPECT_EQ(overlay(3, GPType::Change).material.texture.name(), "clinic3d/design/2");
+    EXPECT_LT(glm::distance(overlay(3, GPType::Change).object().position(), tooth(3).position()), 1e-3f);
+    EXPECT_EQ(preferences().getInt("coins"), game().CalculateLevelScore());
+}
+
+TEST_F(ClinicTools, OneUnbrokenDragPullsAToothWithoutLosingCoins) {
+    play(ChangeLevel);
+    steerTool(player, tooth(3));
+    player.glide(player.finger() - Vec2(0, 580), 300);
+    EXPECT_EQ(preferences().getInt("coins"), game().CalculateLevelScore());
+}
+
+TEST_F(ClinicTools, APainfulPullHalvesTheRewardOnceAndHoldingOnLosesTheLevel) {
+    play(ChangeLevel);
+    const int reward = game().levelReward;
+    steerTool(player, tooth(3));
+    for (int time = 0; time < 2; ++time) {
+        player.up();
+        player.wait(1);
+        player.down({0, 0});
+        player.wait(2.2f);
+        EXPECT_EQ(game().levelReward, reward / 2);
+    }
+    EXPECT_TRUE(looksSad());
+    player.wait(0.4f);
+    player.up();
+    EXPECT_TRUE(player.waitUntil([&] { return player.canPress("Restart"); }, 5));
+    EXPECT_EQ(preferences().getInt("level"), ChangeLevel);
+    EXPECT_TRUE(player.ear().loopsPlaying().size() == 1) << "only the music plays on";
+}
+
+TEST_F(ClinicTools, PaintShowsWhereTheBrushWentAndTheToothIsDoneAtHalf) {
+    preferences().setInt("TeethUnlock1", 1);
+    preferences().setInt("TeethDesign", 1); // gold: no blue in it
+    play(ColorLevel);
+    constexpr Vec2 Brushed{0.1f, -0.2f};
+    steerTool(player, tooth(2), Brushed);
+    player.wait(0.2f);
+    steerTool(player, tooth(2), {0.1f, -0.7f});
+    player.up();
+    player.wait(1);
+    Eye eye;
+    EXPECT_LT(seenOn(eye, tooth(2), Brushed).b, 0.65f);
+    EXPECT_GT(seenOn(eye, tooth(2), {-0.15f, -0.2f}).b, 0.8f);
+    EXPECT_GT(seenOn(eye, tooth(2), {0.1f, 0.2f}).b, 0.8f);
+
+    const auto& counter = game().renderTeethRef->renderTeethObjects[2]->get<GridMaskCounter>();
+    EXPECT_EQ(counter.count, std::ssize(SpriteMask::listed()));
+    player.afterEachFrame = [&] { ASSERT_EQ(counter.count > 162, game().nextTarget() != &tooth(2)); };
+    solve(player, [] { return game().nextTarget() != &tooth(2); });
+    player.wait(0.5f);
+    EXPECT_EQ(overlay(2, GPType::Color).material.texture.name(), "clinic3d/design/1");
+    EXPECT_GE(overlay(2, GPType::Color).material.color.a, 0.9f);
+}
+
+TEST_F(ClinicTools, TheWireRunsOnlyBetweenBracketsThatAreOn) {
+    play(BracesLevel);
+    const auto joint = [](int position) -> auto& {
+        return tooth(position).get<TeethRef>().braces->get<BracesJointScript>();
+    };
+    steerTool(player, tooth(1), {0, -0.7f});
+    steerTool(player, tooth(1));
+    EXPECT_TRUE(joint(1).running());
+    EXPECT_FALSE(joint(1).Sphere->active());
+
+    steerTool(player, tooth(2));
+    EXPECT_TRUE(joint(1).RightCylinder->active() && joint(2).LeftCylinder->active() && joint(2).Sphere->active());
+    EXPECT_FALSE(joint(1).LeftCylinder->active() || joint(2).RightCylinder->active());
+}
+
+TEST_F(ClinicTools, GrindingStingsButCostsNeitherTheLevelNorCoins) {
+    play(ShapeLevel);
+    float worst = 0;
+    player.afterEachFrame = [&] { worst = std::max(worst, painShown()); };
+    solve(player);
+    EXPECT_GT(worst, 0.5f);
+    EXPECT_EQ(preferences().getInt("coins"), game().CalculateLevelScore());
+}
+
+TEST_F(ClinicTools, VibrationFollowsItsSwitch) {
+    int rumbles = 0;
+    app().shell().rumble = [&] { ++rumbles; };
+    preferences().setInt("Vibration", 0);
+    play(FillLevel);
+    steerTool(player, tooth(3));
+    EXPECT_EQ(rumbles, 0);
+    preferences().setInt("Vibration", 1);
+    player.frame();
+    EXPECT_EQ(rumbles, 1);
+}
+
+TEST_F(ClinicTools, AHandShowsTheWayOnlyOnTheFirstLevelsAndOnlyWhileTheFingerRests) {
+    play(BracesLevel);
+    const Object& hand = player.object("SwipeHand");
+    EXPECT_TRUE(player.waitUntil(
+        [&] { return player.sees(hand) && glm::distance(Vec2(hand.position()), onScreen(tooth(1))) < 9; }, 4));
+    player.down({0, -500});
+    EXPECT_FALSE(player.sees(hand));
+    player.up();
+
+    play(6);
+    EXPECT_FALSE(player.waitUntil([&] { return player.sees("SwipeHand"); }, 4));
+}
+
+} // namespace
+} // namespace plombix

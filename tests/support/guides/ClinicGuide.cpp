@@ -1,0 +1,101 @@
+#include "support/guides/ClinicGuide.h"
+
+#include "classic/GameManager.h"
+#include "classic/UIHandler.h"
+#include "engine/space/Camera.h"
+
+namespace plombix {
+
+namespace {
+
+const bool Announced = guides<ClinicGuide>({"Dentist Game"});
+
+constexpr float RubbingSpeed = 350;
+constexpr float BearablePain = 0.75f;
+
+GameManager& game() {
+    return *GameManager::instance;
+}
+
+float painShown() {
+    return UIHandler::instance->painBar->fillAmount;
+}
+
+Vec2 toolPlace() {
+    return Camera::main().toScreen(game().currentTool->position());
+}
+
+// Where on the screen the tool is when it points at this spot of the tooth's front.
+Vec2 toolPlaceFor(const Object& tooth, Vec2 spot) {
+    const Vec3 point(tooth.worldMatrix() * glm::vec4(spot, -0.2f, 1));
+    const Vec3 tool = game().currentTool->position();
+    const Vec2 around = glm::normalize(Vec2(point.x, point.z)) * glm::length(Vec2(tool.x, tool.z));
+    return Camera::main().toScreen({around.x, point.y, around.y});
+}
+
+// Closes whatever has come over the clinic screen, and starts the level.
+void getToTheLevel(Player& player) {
+    for (const char* button : {"TapToStart", "Close"})
+        if (player.canPress(button))
+            return player.tap(button);
+}
+
+void fill(Player& player, const Object& tooth) {
+    player.waitUntil([&] { return game().nextTarget() != &tooth || painShown() > BearablePain; }, 3);
+}
+
+// In small circles, so that the finger is still on the move when the new tooth comes.
+void pull(Player& player) {
+    const Vec2 grip = player.finger();
+    while (game().nextTarget() && !game().currentTool->active() && painShown() < BearablePain)
+        player.move(grip + 40.f * heading(static_cast<float>(player.time()) * 500));
+}
+
+void rub(Player& player, const Object& tooth) {
+    for (int stroke = 0; stroke < 10 && game().nextTarget() == &tooth; ++stroke)
+        steerTool(player, tooth, {stroke % 2 == 0 ? -0.24f : 0.24f, player.whim().range(-0.3f, 0.3f)}, RubbingSpeed);
+}
+
+} // namespace
+
+void steerTool(Player& player, const Object& tooth, Vec2 spot, float speed) {
+    if (!pointer().held())
+        player.down(toolPlace());
+    for (int frames = 0; frames < 90 && game().nextTarget() && game().currentTool->active(); ++frames) {
+        const Vec2 gap = toolPlaceFor(tooth, spot) - toolPlace();
+        if (glm::length(gap) < 5)
+            return;
+        const Vec2 step = glm::normalize(gap) * std::min(0.5f * glm::length(gap), speed * FrameTime);
+        player.move(glm::clamp(player.finger() + step, screen().view().min, screen().view().max));
+    }
+}
+
+bool ClinicGuide::finished(Player& player) {
+    return player.sees("LevelCompletePanel");
+}
+
+std::string ClinicGuide::step(Player&) {
+    const Object* tooth = game().nextTarget();
+    return toText("level ", game().userLevel + 1, ", ", nameOf(game().gamePlay().type), " ", tooth ? tooth->name : "");
+}
+
+void ClinicGuide::play(Player& player) {
+    if (!game().GamePlayCam->active())
+        return getToTheLevel(player);
+    const Object* tooth = game().nextTarget();
+    const GPType type = game().gamePlay().type;
+    const bool canFail = type == GPType::Fill || type == GPType::Change;
+    if (!tooth || (canFail && painShown() > 0 && (type == GPType::Fill || !game().currentTool->active())))
+        return; // the pain is left to ebb first
+
+    steerTool(player, *tooth);
+    if (type == GPType::Fill)
+        fill(player, *tooth);
+    else if (type == GPType::Change)
+        pull(player);
+    else if (type != GPType::Braces)
+        rub(player, *tooth);
+    player.up();
+}
+
+} // namespace plombix
