@@ -147,12 +147,14 @@ private:
     void setUpStudio();
     Routine waitforRewardForStudio();
     void showDecorations();
+    Routine hideStudioPanel();
 
+    void showPrices();
     void turnTo(const Object& page);
     bool buyFrom(const ShopShelf& shelf);
     Routine UnlockTeeth();
     Routine UnlockChair();
-    Routine revealPrize(ShopShelf shelf);
+    void finishPurchase();
 
     bool btnPressedOnce = false; // a level is loading or a purchase is being shown
     bool isloadingFill = false;
