@@ -5,6 +5,7 @@
 #include "core/MyUtils.h"
 #include "core/SoundController.h"
 #include "core/Visit.h"
+#include "menus/career/CareerModeSelection.h"
 #include "treatment/tools/CylinderOxygenTool.h"
 #include "treatment/tools/WaterMouthTool.h"
 
@@ -24,6 +25,8 @@ void GameplayMainManager::onStart() {
     _fade = findScript<Fade>();
     i = MyConstants::CHARACTER_INT;
     SelectedPlayer();
+    if (inCareer()) // the way here through the patient selection has not said which level this is
+        CareerModeSelection::levelNo = selectedCareerLevel();
     callLater("NextTool", 1);
 }
 
@@ -84,8 +87,8 @@ Routine GameplayMainManager::ShowFinalPopup() {
         finalDonePopUp->setActive(true);
         co_return;
     }
-    if (MyUtils::GetInt(MyConstants::CAREER_MODE_LEVEL) < selectedCareerLevel())
-        MyUtils::SetInt(MyConstants::CAREER_MODE_LEVEL, selectedCareerLevel());
+    if (MyUtils::GetInt(MyConstants::CAREER_MODE_LEVEL) < CareerModeSelection::levelNo)
+        MyUtils::SetInt(MyConstants::CAREER_MODE_LEVEL, CareerModeSelection::levelNo);
     careerModePopup->setActive(true);
 }
 

@@ -115,7 +115,6 @@ Object& careerEndPopup(Object& parent) {
     end.goToHomePopup =
         confirmation(end, "Go home?", "menu/tooth_goodbye", action(end, &CareerModePopup::Yes_GoToHome));
 
-    confetti(root).get<Particles>().style.playsWhenShown = true;
     return root;
 }
 

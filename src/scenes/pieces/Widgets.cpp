@@ -74,4 +74,12 @@ Fade& screenFade(Scene& scene) {
     return object.attach<Fade>();
 }
 
+ScaleTween& popIn(Object& object, float delay) {
+    auto& growth = object.attach<ScaleTween>(Vec3(0), object.localScale, 0.45f);
+    growth.delay = delay;
+    growth.ease = Ease::OutBack;
+    growth.rewind();
+    return growth;
+}
+
 } // namespace plombix

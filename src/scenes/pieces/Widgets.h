@@ -24,8 +24,7 @@ Button& asButton(Image& image, Action onClick = {});
 PointerTarget& pressable(Image& image);
 
 // Binds whichever of the five pointer operations a tool has.
-template <class Tool> PointerTarget& bindPointer(Image& image, Tool& tool) {
-    PointerTarget& target = pressable(image);
+template <class Tool> PointerTarget& bindPointer(PointerTarget& target, Tool& tool) {
     if constexpr (requires { tool.ObjectPointerDown(); })
         target.onDown = action(tool, &Tool::ObjectPointerDown);
     if constexpr (requires { tool.ObjectBeginDrag(); })
@@ -39,6 +38,10 @@ template <class Tool> PointerTarget& bindPointer(Image& image, Tool& tool) {
     return target;
 }
 
+template <class Tool> PointerTarget& bindPointer(Image& image, Tool& tool) {
+    return bindPointer(pressable(image), tool);
+}
+
 // A popup's body, with a ribbon across its top when it has a title.
 Object& panel(Object& parent, const std::string& name, Vec2 size, const std::string& title = {});
 
@@ -46,5 +49,8 @@ Object& panel(Object& parent, const std::string& name, Vec2 size, const std::str
 Image& tray(Object& parent, Vec2 at, Vec2 size);
 
 Fade& screenFade(Scene& scene);
+
+// Makes the object spring up from nothing to the scale that it has now, when it is first shown.
+ScaleTween& popIn(Object& object, float delay = 0);
 
 } // namespace plombix

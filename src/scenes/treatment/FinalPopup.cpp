@@ -6,17 +6,6 @@
 
 namespace plombix {
 
-namespace {
-
-Object& popIn(Object& object, float delay, float scale = 1) {
-    auto& growth = object.setScale(0).attach<ScaleTween>(0.f, scale, 0.45f);
-    growth.delay = delay;
-    growth.ease = Ease::OutBack;
-    return object;
-}
-
-} // namespace
-
 Object& finalPopup(Object& parent, Action onDone) {
     Object& popup = parent.add("FinalPopup").setActive(false);
     veil(popup, "Veil", Clear);
@@ -24,13 +13,14 @@ Object& finalPopup(Object& parent, Action onDone) {
 
     for (const float place : {-1.f, 0.f, 1.f}) {
         Object& star = picture(popup, "ui/star", {place * 150, place == 0 ? 520 : 495}).object();
-        popIn(star.setAngle(-place * 14), 0.65f + place * 0.25f, place == 0 ? 1.45f : 1.1f);
+        popIn(star.setAngle(-place * 14).setScale(place == 0 ? 1.45f : 1.1f), 0.65f + place * 0.25f);
     }
     Object& ribbon = slab(popup, "ui/ribbon", {0, 390}, {500, 104}, 50).object();
     headline(ribbon, "Well done!", {0, 4}, 62, palette::DarkPink);
-    popIn(ribbon, 0);
+    popIn(ribbon);
 
-    Object& card = popIn(panel(popup, "Card", BarSize + Vec2(16, 50)).setLocalPosition(BarCentre), 0);
+    Object& card = panel(popup, "Card", BarSize + Vec2(16, 50)).setLocalPosition(BarCentre);
+    popIn(card);
     for (const float side : {-1.f, 1.f})
         picture(card, "ui/mascot", {side * 268, 4}).object().setScale(0.62f).setAngle(side * -8);
     Button& done = wideButton(card, "Next", Tint::Green, "tick", Vec2(0), std::move(onDone), 300);

@@ -16,12 +16,6 @@ Object& toolOnDish(Scene& scene, Vec2 dishPlace, Vec2 at) {
     return tool;
 }
 
-void markTargetWhileCarried(TreatmentRoom& room, SideTool& tool, Vec2 at) {
-    Object& hints = room.hints();
-    ringHint(hints, at, 150);
-    showWhile(hints, [&tool, &collider = tool.get<Collider>()] { return tool.canMove && collider.enabled(); });
-}
-
 void oxygen(TreatmentRoom& room, Scene& scene) {
     Object& tool = toolOnDish(scene, RightDish * Vec2(-1, 1), {0, 0});
     auto& cylinder = makeTool<CylinderOxygenTool>(
@@ -31,7 +25,7 @@ void oxygen(TreatmentRoom& room, Scene& scene) {
     cylinder.oxygenParticles = bubbles(room.mouth(), Nose, {170, 40});
     cylinder.oxygenParticles->layer = Layer::Popup;
     cylinder.finishParticle = room.finishSparkles(Nose);
-    markTargetWhileCarried(room, cylinder, Nose);
+    room.markWhileCarried(cylinder, Nose);
 
     room.manager().greenOxygen = effect(*tool.parent(), "GreenOxygen", {-8, 56},
                                         {.sprites = {sprite("fx/bubble")},
@@ -45,7 +39,7 @@ void oxygen(TreatmentRoom& room, Scene& scene) {
 }
 
 void suction(TreatmentRoom& room, Scene& scene) {
-    Object& tool = toolOnDish(scene, RightDish, {-22, 13}); // its pivot is the nozzle
+    Object& tool = toolOnDish(scene, RightDish, {-26, 18}); // its pivot is the nozzle
     auto& tube =
         makeTool<WaterMouthTool>(tool, {.rest = "treatment/side/suction_rest", .held = "treatment/side/suction_held"});
     tool.get<Image>().pivot = WaterMouthTool::Nozzle;
@@ -55,7 +49,7 @@ void suction(TreatmentRoom& room, Scene& scene) {
     tube.spriteAnim2 = sprite("treatment/side/suction_work_2");
     tube.mouthWaterGO = room.manager().mouthWaterGO;
     tube.finishParticle = room.finishSparkles(Puddle, {260, 60});
-    markTargetWhileCarried(room, tube, Puddle + Vec2(0, 20));
+    room.markWhileCarried(tube, Puddle + Vec2(0, 20));
 }
 
 } // namespace

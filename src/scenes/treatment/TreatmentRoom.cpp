@@ -1,6 +1,8 @@
 #include "scenes/treatment/TreatmentRoom.h"
 
 #include "core/Visit.h"
+#include "scenes/menus/CareerPopups.h"
+#include "scenes/menus/Interruptions.h"
 #include "scenes/pieces/Effects.h"
 #include "scenes/treatment/FinalPopup.h"
 #include "scenes/treatment/LivingFace.h"
@@ -73,8 +75,9 @@ void TreatmentRoom::addPopups(Scene& scene) {
     Object& popups = scene.add("Popups");
     popups.layer = Layer::Popup;
     panels_ = &popups.add("Panels");
+    pauseControls(popups);
     manager_.finalDonePopUp = finalPopup(popups, action(manager_, &GameplayMainManager::DoneButtonMethod));
-    manager_.careerModePopup = manager_.finalDonePopUp;
+    manager_.careerModePopup = careerEndPopup(popups);
     manager_.particle = confetti(scene);
     screenFade(scene);
 }
@@ -102,6 +105,19 @@ Object& TreatmentRoom::finishSparkles(Vec2 at, Vec2 area) {
     effect.layer = Layer::Popup; // over the tool that has done the work
     cue(mouth(), isShown(effect), action(face(), &SetExpression::Happy), action(face(), &SetExpression::Normal));
     return effect;
+}
+
+void TreatmentRoom::sparkleWhenGone(Object& trouble) {
+    Object& effect = finishSparkles(Vec2(trouble.localPosition));
+    cue(
+        mouth(), [trouble = Ref(trouble)] { return !trouble; },
+        [&effect, &manager = manager_] { manager.start(showFor(effect, 1.2f)); });
+}
+
+void TreatmentRoom::markWhileCarried(DragTool& tool, Vec2 at) {
+    Object& parent = hints();
+    ringHint(parent, at, 150);
+    showWhile(parent, [&tool, &collider = tool.get<Collider>()] { return tool.canMove && collider.enabled(); });
 }
 
 Object& TreatmentRoom::hints() {

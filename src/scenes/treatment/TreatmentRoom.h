@@ -39,6 +39,12 @@ public:
     // Hidden sparkles in the mouth's space; the patient beams while they are shown.
     Object& finishSparkles(Vec2 at, Vec2 area = Vec2(120));
 
+    // The same for a moment, where this trouble was, once it has been destroyed.
+    void sparkleWhenGone(Object& trouble);
+
+    // A ring on the target of a tool that has no hint of its own.
+    void markWhileCarried(DragTool& tool, Vec2 at);
+
     // A hidden object in the mouth's space and over all troubles, to hang hints on.
     Object& hints();
 

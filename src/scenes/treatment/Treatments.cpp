@@ -1,6 +1,10 @@
 #include "scenes/treatment/Treatments.h"
 
 #include "scenes/procedures/Openers.h"
+#include "scenes/treatment/Braces.h"
+#include "scenes/treatment/Drill.h"
+#include "scenes/treatment/GumProbe.h"
+#include "scenes/treatment/Injection.h"
 #include "scenes/treatment/Spray.h"
 
 // The order of the tools is not free. One whose bar is still hidden when its turn comes is never armed, so a later bar
@@ -14,12 +18,6 @@ namespace {
 void comingSoon(TreatmentRoom& room, Object& tool) {
     spray(room, tool);
 }
-
-constexpr ToolPiece gumProbe = comingSoon;
-constexpr ToolPiece injection = comingSoon;
-constexpr ToolPiece drill = comingSoon;
-constexpr ToolPiece bracesCream = comingSoon;
-constexpr ToolPiece braces = comingSoon;
 
 constexpr ToolPiece scrubber = comingSoon;
 

@@ -37,4 +37,10 @@ void ReturningTool::park() {
     tween(object()).rotateTo(0, linear(FlightTime));
 }
 
+Routine ReturningTool::parkAndSlideOut() {
+    park();
+    co_await seconds(FlightTime);
+    tween(object()).moveToX(-507, linear(FlightTime));
+}
+
 } // namespace plombix

@@ -8,6 +8,7 @@ namespace plombix {
 class ReturningTool : public DragTool {
 public:
     static constexpr float FlightTime = 0.4f;
+    static constexpr Vec2 BesideFinger{30, 0};
 
     Vec2 returningPos{0};
     Ref<Object> nextTool; // hears that the work is done
@@ -20,6 +21,7 @@ protected:
     void letGo();  // back to `returningPos`, pulsing
     void freeze(); // not movable, not pulsing, seeking no contacts
     void park();   // after its work: back under its first parent, to `returningPos` and upright
+    Routine parkAndSlideOut();
 
     Ref<Object> stationaryParet;
 };

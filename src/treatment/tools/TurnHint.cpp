@@ -31,6 +31,8 @@ Collider* TurnHint::target() const {
 }
 
 void TurnHint::onLateFrame() {
+    if (!tool || !glow)
+        return object().destroy();
     const bool isDue = due();
     glow->opacity = isDue ? moveToward(glow->opacity, 1, 4 * FrameTime) : 0;
     if (isDue)

@@ -1,0 +1,53 @@
+#include "scenes/treatment/Drill.h"
+
+#include "scenes/pieces/Effects.h"
+#include "scenes/treatment/InnerView.h"
+#include "treatment/face/SetExpression.h"
+
+namespace plombix {
+
+namespace {
+
+constexpr Vec2 Bit{-48, 189}; // from the drill's pivot
+
+Object& holeIn(TreatmentRoom& room, Tooth tooth, const std::string& name) {
+    Object& hole = trigger(room.mouth(), "BlackHoleCollider", placeOf(tooth), {70, 80}).object();
+    hole.name = name;
+    picture(hole, "treatment/cavity/hole");
+    room.sparkleWhenGone(hole);
+    return hole;
+}
+
+Object& chips(Object& tool) {
+    return effect(tool, "Chips", Bit,
+                  {.sprites = {sprite("fx/dot"), sprite("fx/sparkle")},
+                   .colors = {rgb(0x7a5440), rgb(0xa88462), palette::Yellow},
+                   .rate = 36,
+                   .spread = 200,
+                   .speed = {120, 320},
+                   .life = {0.3f, 0.6f},
+                   .size = {10, 24},
+                   .gravity = 700});
+}
+
+} // namespace
+
+void drill(TreatmentRoom& room, Object& tool) {
+    // The whole length counts, since a child brings either the bit or the finger to the hole.
+    auto& script = makeTool<TeethHoleRemoveTool>(
+        tool,
+        {.rest = "treatment/drill/mint/rest", .tip = {-24, 110}, .reach = {80, 190}, .target = "BlackHoleCollider"});
+    script.stationarySprite = {sprite("treatment/drill/mint/rest"), sprite("treatment/drill/pink/rest")};
+    script.moveableSprite = {sprite("treatment/drill/mint/held"), sprite("treatment/drill/pink/held")};
+    script.leftInnerViewTeeth = innerView(room.panels(), holeIn(room, Tooth::U2, "1"), script, {"green", "purple"});
+    script.rightInnerViewTeeth = innerView(room.panels(), holeIn(room, Tooth::L5, "2"), script, {"orange", "blue"});
+    script.hintParent = room.hints();
+    script.hint1 = ringHint(*script.hintParent, placeOf(Tooth::U2));
+    script.hint2 = ringHint(*script.hintParent, placeOf(Tooth::L5));
+
+    const auto drilling = [&tool, &mouth = room.mouth()] { return tool.isWithin(mouth); };
+    showWhile(chips(tool), drilling);
+    cue(tool, drilling, action(room.face(), &SetExpression::PainExtreme), action(room.face(), &SetExpression::Normal));
+}
+
+} // namespace plombix

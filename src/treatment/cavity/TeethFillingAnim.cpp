@@ -1,0 +1,37 @@
+#include "treatment/cavity/TeethFillingAnim.h"
+
+namespace plombix {
+
+Routine TeethFillingAnim::TeethFillingE() {
+    const Ref<GameplayMainManager> manager = GameplayMainManager::Instance();
+    co_await seconds(1);
+    co_await fillUp(get<Image>());
+    co_await seconds(1);
+    co_await clearTray();
+    manager->EnableGreenOxygen();
+    co_await closePopup();
+
+    teethHole->destroy();
+    _teethHoleRemoveTool->EnableTween();
+    manager->TeethFilligComplete();
+    co_await seconds(0.2f);
+    parentInnveViewTeeth->destroy();
+}
+
+Routine TeethFillingAnim::clearTray() {
+    tween(trayParent).moveToX(trayParent->localPosition.x + 70, local(0.3f));
+    co_await seconds(0.3f);
+    tween(trayParent).moveToX(trayParent->localPosition.x - 540, local(1.2f));
+    co_await seconds(1.4f);
+    trayParent->destroy();
+}
+
+Routine TeethFillingAnim::closePopup() {
+    tween(popupParent).scaleTo(1.3f, linear(0.3f));
+    co_await seconds(0.25f);
+    tween(popupParent).scaleTo(0, linear(0.4f));
+    co_await seconds(1);
+    transparent->setActive(false);
+}
+
+} // namespace plombix
