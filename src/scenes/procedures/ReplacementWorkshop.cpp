@@ -108,8 +108,8 @@ void germ(Bench& bench, Object& laser, Image& beam, const std::string& colour, V
 }
 
 Object& laser(Bench& bench) {
-    Object& tool = trayTool(bench, "Laser", "Germ", {.sprite = "workshop/laser", .trigger = {{-120, -40}, {0, 40}}});
-    Image& beam = picture(tool.child(0).setLocalPosition({110, 0}), "workshop/laser_beam");
+    Object& tool = trayTool(bench, "Laser", "Germ", {.sprite = "workshop/laser", .trigger = {{-90, -40}, {10, 40}}});
+    Image& beam = picture(tool.child(0).setLocalPosition({160, 0}), "workshop/laser_beam");
     tool.attach<TeethReplacement_Laser1>();
     germ(bench, tool, beam, "green", {-236, -160}, 0.5f);
     germ(bench, tool, beam, "blue", {0, -292}, 0.65f);

@@ -32,6 +32,7 @@ bool holdTheToolOnItsTarget(Player& player) {
         return false;
     const Collider& target = *hint->target();
     Object& tool = *hint->tool;
+    player.wait(0.3f); // a tool that has only just come home cannot be taken up yet
     if (!pickUp(player, tool))
         return false;
     player.glide(target.centre());
