@@ -2,40 +2,20 @@
 
 #include "scenes/procedures/Openers.h"
 #include "scenes/treatment/Braces.h"
+#include "scenes/treatment/Brush.h"
+#include "scenes/treatment/Carrying.h"
+#include "scenes/treatment/Dirt.h"
 #include "scenes/treatment/Drill.h"
 #include "scenes/treatment/GumProbe.h"
 #include "scenes/treatment/Injection.h"
+#include "scenes/treatment/Microscope.h"
+#include "scenes/treatment/Puzzle.h"
 #include "scenes/treatment/Spray.h"
 
 // The order of the tools is not free. One whose bar is still hidden when its turn comes is never armed, so a later bar
 // begins with the spray or the microscope, which can be used from the start; for the same reason those two stand
 // nowhere else. The last tool must be one that ends the treatment in that scene's mode.
 namespace plombix {
-
-namespace {
-
-// Stand-ins for the pieces that are still being written.
-void comingSoon(TreatmentRoom& room, Object& tool) {
-    spray(room, tool);
-}
-
-constexpr ToolPiece scrubber = comingSoon;
-
-constexpr ToolPiece leafTweezers = comingSoon;
-constexpr ToolPiece woodTweezers = comingSoon;
-constexpr ToolPiece pliers = comingSoon;
-constexpr ToolPiece goldenPliers = comingSoon;
-
-constexpr ToolPiece brush = comingSoon;
-
-constexpr ToolPiece microscope = comingSoon;
-constexpr ToolPiece puzzle = comingSoon;
-
-void dirtChain(TreatmentRoom& room, Bar) {
-    room.manager().bar2->setActive(false);
-}
-
-} // namespace
 
 void buildGameplayMain(Scene& scene) {
     TreatmentRoom room(scene);

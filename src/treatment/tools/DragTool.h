@@ -25,16 +25,14 @@ protected:
 
     // After a release the tool stays deaf for 0.7 s, so that it gets home undisturbed.
     Routine reset();
-    void resetWithSideTools(); // deafens the side tools too, and wakes them with it
+    Routine resetBoth();       // wakes the side tools with it
+    void resetWithSideTools(); // deafens them first
 
     Ref<GameplayMainManager> _gameplayMainManager;
     Ref<Image> imgOfTool;
     Ref<Collider> _boxCollider2D;
     Ref<ScaleTween> _tweenScaleOfTool;
     bool isBegin = false;
-
-private:
-    Routine resetBoth();
 };
 
 } // namespace plombix

@@ -12,6 +12,12 @@ constexpr float SetsOff = 1.3f;
 constexpr float Arrives = 2.2f;
 constexpr float Gone = 2.7f;
 
+// Some tools have their origin at the end of the handle.
+Vec2 middleOf(const Object& tool) {
+    const Image* image = tool.find<Image>();
+    return transformed(tool.worldMatrix(), image ? image->bounds().centre() : Vec2(0));
+}
+
 } // namespace
 
 bool TurnHint::due() const {
@@ -36,13 +42,13 @@ void TurnHint::onLateFrame() {
     const bool isDue = due();
     glow->opacity = isDue ? moveToward(glow->opacity, 1, 4 * FrameTime) : 0;
     if (isDue)
-        glow->setPosition(tool->position());
+        glow->setPosition(middleOf(*tool));
 
     idle_ = isDue && !pointer().held() && idle_ < Gone ? idle_ + clock().delta : 0;
     const bool appearing = idle_ > Appears && !hand->activeSelf();
     if (appearing) {
         const Collider* goal = target();
-        destination_ = goal ? goal->centre() : Vec2(tool->position());
+        destination_ = goal ? goal->centre() : middleOf(*tool);
     }
     if (hand->setActive(idle_ > Appears).activeSelf())
         poseHand(idle_);
@@ -50,7 +56,7 @@ void TurnHint::onLateFrame() {
 
 void TurnHint::poseHand(float time) {
     const float leaving = glm::smoothstep(Arrives + 0.2f, Gone, time);
-    hand->setPosition(glm::mix(Vec2(tool->position()), destination_, glm::smoothstep(SetsOff, Arrives, time)));
+    hand->setPosition(glm::mix(middleOf(*tool), destination_, glm::smoothstep(SetsOff, Arrives, time)));
     hand->setScale(glm::mix(1.15f, 0.92f, glm::smoothstep(Appears + 0.2f, SetsOff, time) - leaving));
     hand->opacity = glm::smoothstep(Appears, Appears + 0.2f, time) - leaving;
 }

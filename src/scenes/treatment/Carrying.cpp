@@ -1,0 +1,150 @@
+#include "scenes/treatment/Carrying.h"
+
+#include "scenes/pieces/Effects.h"
+#include "scenes/procedures/GoldenToothPanel.h"
+#include "treatment/carry/BlackDirtTray.h"
+#include "treatment/carry/LeafDirtTray.h"
+#include "treatment/carry/PlasBlackDirtTool.h"
+#include "treatment/carry/TeethAttach.h"
+#include "treatment/carry/TeethAttachBack.h"
+#include "treatment/carry/TweezerLeafTool.h"
+#include "treatment/carry/TweezerWoodTool.h"
+#include "treatment/carry/WoodDirtTray.h"
+
+namespace plombix {
+
+namespace {
+
+constexpr Vec2 DishPlace{-225, 370}; // on the screen, over the patient's hair
+constexpr Tooth BadTooth = Tooth::U5;
+
+struct Stuck {
+    Vec2 at;
+    float angle;
+};
+
+struct Litter {
+    std::string art;
+    std::string tag;
+    std::string dishTag;
+    std::array<Stuck, 3> places;
+};
+
+const Litter Leaves{
+    "leaf", "LeafCollider", "LeafTrayCollider", {{{{-154, 36}, 200}, {{0, 26}, 165}, {{156, 36}, 160}}}};
+const Litter Splinters{
+    "splinter", "WoodCollider", "WoodTrayCollider", {{{{-126, -46}, -20}, {{-64, -56}, -4}, {{128, -46}, 18}}}};
+
+std::string art(const std::string& name) {
+    return "treatment/pick/" + name;
+}
+
+// It waits out of sight until its slide is switched on.
+Object& slidingTray(TreatmentRoom& room, const std::string& name, const std::string& artName) {
+    Object& rail = room.overlay().add("Rail", {0, DishPlace.y});
+    Object& tray = namedPicture(rail, name, art(artName), DirtTray::OutOfSight).object();
+    auto& slide = tray.attach<PositionTween>(DirtTray::OutOfSight, Vec2(DishPlace.x, 0), 0.5f);
+    slide.ease = Ease::OutBack;
+    slide.setEnabled(false);
+    return tray;
+}
+
+// While the tool carries something, a ring and a hand lead it here.
+template <class Tray> Tray& dishFor(TreatmentRoom& room, CarryTool& tool, const std::string& tag) {
+    Object& dish = slidingTray(room, className(typeid(Tray)), "dish");
+    asTarget(dish.get<Image>(), tag, {190, 130});
+    const auto carrying = [&tool] { return tool.haveAlreadyLeaf; };
+    showWhile(ringHint(dish, Vec2(0), 240), carrying);
+    turnHint(tool.object(), tag).condition = carrying;
+    return dish.attach<Tray>();
+}
+
+template <class Tool, class Tray>
+void tweezers(TreatmentRoom& room, Object& object, const Litter& litter, const std::string& look) {
+    auto& tool = makeTool<Tool>(
+        object, {.rest = art(look), .held = art(look + "_open"), .reach = Vec2(70), .target = litter.tag});
+    tool.spriteOfMovableTool2 = sprite(art(look + "_full"));
+    tool.finishParticle = room.finishSparkles(Vec2(0), {360, 120});
+    tool.hintParent = room.hints();
+    Object& rings = showWhile(tool.hintParent->add("Rings"), [&tool] { return tool.canMove && !tool.haveAlreadyLeaf; });
+    auto& dish = dishFor<Tray>(room, tool, litter.dishTag);
+    tool.dirtTray = dish;
+
+    const std::array hints{&tool.hint1, &tool.hint2, &tool.hint3};
+    const std::array onDish{&dish.leaf1, &dish.leaf2, &dish.leaf3};
+    for (int i = 0; i < 3; ++i) {
+        const auto [at, angle] = litter.places[i];
+        asTarget(namedPicture(room.mouth(), toText(i + 1), art(litter.art), at), litter.tag, {50, 70}).setAngle(angle);
+        *hints[i] = ringHint(rings, at, 90);
+        *onDish[i] =
+            picture(dish.object(), art(litter.art), {(i - 1) * 56, -6}).object().setAngle(-24).setActive(false);
+    }
+}
+
+// Gives the hidden tray, which slides in when it is shown.
+Object& newTooth(TreatmentRoom& room, const std::string& look) {
+    Object& cushion = slidingTray(room, "TeethTray", "cushion").setActive(false);
+    cushion.get<PositionTween>().setEnabled(true);
+    Image& image = namedPicture(cushion, "5Teeth", look);
+    image.leastHitSize = Vec2(180);
+    Object& loose = image.object();
+    loose.layer = Layer::Foreground;
+    Collider& carried = loose.attach<Collider>(Vec2(70));
+    carried.setEnabled(false);
+    auto& tooth = loose.attach<TeethAttachBack>();
+    bindPointer(image, tooth);
+    TurnHint& hint = turnHint(loose, "TeethAttach");
+    hint.condition = [&] { return tooth.canMove && !carried.enabled(); };
+    hint.hand->layer = Layer::Foreground;
+
+    Image& placed = namedPicture(room.tooth(BadTooth), "TeethAttach", look);
+    placed.setEnabled(false);
+    asTarget(placed, "TeethAttach", Vec2(90)).attach<TeethAttach>().tray = cushion;
+    Object& ring = showWhile(room.hints(), [&] { return carried.enabled(); });
+    ringHint(ring, placeOf(BadTooth), 130);
+    showWhile(room.finishSparkles(placeOf(BadTooth)),
+              [&] { return placed.enabled() && cushion.localPosition.x > DirtTray::OutOfSight.x; });
+    return cushion;
+}
+
+// What the pliers open at the end is the scene's to say, whichever treatment the preferences name.
+void pliersLeadingTo(TreatmentRoom& room, Object& object, Object& sequel) {
+    auto& tool = makeTool<PlasBlackDirtTool>(
+        object, {.rest = art("pliers"), .held = art("pliers_open"), .reach = Vec2(80), .target = "BlackDirtCollider"});
+    tool.spriteOfMovableTool2 = sprite(art("pliers_full"));
+    tool.moveableParent = room.overlay();
+    tool.teethTray = tool.goldenToothPanel = sequel;
+    tool.greenOxygenParticle = room.manager().greenOxygen;
+
+    room.tooth(BadTooth).get<Image>().setSprite(sprite("mouth/socket"));
+    Object& lump = asTarget(picture(room.tooth(BadTooth), art("rotten_tooth")), "BlackDirtCollider", Vec2(80));
+    tool.hint = room.hints();
+    showWhile(ringHint(*tool.hint, placeOf(BadTooth), 130), isShown(lump));
+
+    auto& dish = dishFor<BlackDirtTray>(room, tool, "BlackDirtTrayCollider");
+    dish.dirt =
+        picture(dish.object(), art("rotten_tooth"), {0, -4}).object().setAngle(20).setScale(0.85f).setActive(false);
+    tool.blackDirtTrayGO = dish.object();
+    tool.finishParticle = sparkles(dish.object(), Vec2(0), {180, 100});
+}
+
+} // namespace
+
+void leafTweezers(TreatmentRoom& room, Object& tool) {
+    tweezers<TweezerLeafTool, LeafDirtTray>(room, tool, Leaves, "leaf_tweezers");
+}
+
+void woodTweezers(TreatmentRoom& room, Object& tool) {
+    tool.setAngle(TweezerWoodTool::RestingAngle);
+    tweezers<TweezerWoodTool, WoodDirtTray>(room, tool, Splinters, "wood_tweezers");
+}
+
+void pliers(TreatmentRoom& room, Object& tool) {
+    pliersLeadingTo(room, tool, newTooth(room, "mouth/upper_2"));
+}
+
+void goldenPliers(TreatmentRoom& room, Object& tool) {
+    pliersLeadingTo(room, tool, goldenToothPanel(room, newTooth(room, art("golden_tooth"))));
+}
+
+} // namespace plombix

@@ -1,0 +1,110 @@
+#include "scenes/treatment/Dirt.h"
+
+#include "treatment/dirt/BrownDirtCollider.h"
+#include "treatment/dirt/BrownDirtRemoverTool.h"
+#include "treatment/dirt/GreenDirtCollider.h"
+#include "treatment/dirt/GreenDirtTool.h"
+#include "treatment/dirt/YellowDirtTool.h"
+#include "treatment/dirt/YellowDirtTool2.h"
+
+namespace plombix {
+
+namespace {
+
+using enum Tooth;
+
+std::string art(const std::string& name) {
+    return "treatment/dirt/" + name;
+}
+
+// Gives the hidden parent of their hints.
+Object& addSpots(TreatmentRoom& room, const char* colour, const char* tag, std::initializer_list<Tooth> teeth) {
+    Object& hints = room.hints();
+    for (const Tooth tooth : teeth) {
+        Image& spot = picture(room.mouth(), art(colour), rootOf(tooth));
+        asTarget(spot, tag, Vec2(64)).attach<GreenDirtCollider>().hint = ringHint(hints, rootOf(tooth), 90);
+        showWhile(room.finishSparkles(rootOf(tooth), Vec2(50)),
+                  [&spot] { return spot.fade() == 0 && spot.object().childCount() > 0; }); // the tool is still on it
+    }
+    return hints;
+}
+
+// The scripts fix some places within a tool's parent, so each gets a parent that puts it where it should lie.
+template <class Tool> Tool& putOut(TreatmentRoom& room, Bar bar, Vec2 onBar, Vec2 local, const ToolLook& look) {
+    Object& object = room.addTool(bar, onBar);
+    object.setParent(room.bar(bar).add("Place", onBar - local));
+    return makeTool<Tool>(object, look);
+}
+
+// These tools do not pulse again after a spot, so their hints go by whether they wait to be taken.
+void hintWhileWaiting(SpotTool& tool, const std::string& target) {
+    turnHint(tool.object(), target).condition = [&tool] { return tool.canMove && !tool.get<Collider>().enabled(); };
+}
+
+// It is held by the end of its handle. Its parent lies low, so that it leaves even the tallest window at the end.
+GreenDirtTool& scraper(TreatmentRoom& room, Bar bar) {
+    auto& tool = putOut<GreenDirtTool>(room, bar, {-220, -72}, {0, 130},
+                                       {.rest = art("scraper"), .tip = {0, 150}, .reach = {70, 90}});
+    tool.get<Image>().pivot = {0.5f, 30.f / 220};
+    return tool;
+}
+
+// A wooden pick in two halves; its own picture is unseen, and only takes the presses.
+YellowDirtTool2& decoy(TreatmentRoom& room, Bar bar) {
+    constexpr Vec2 Crack{-48, 33};
+    auto& tool = putOut<YellowDirtTool2>(room, bar, Vec2(0, 6) - Crack, Vec2(0),
+                                         {.rest = art("decoy_handle"), .tip = {-110, 76}, .reach = Vec2(90)});
+    Image& grip = tool.get<Image>();
+    grip.color = Clear;
+    grip.pivot = 0.5f - Crack / grip.size;
+    tool.part1 = picture(tool.object(), art("decoy_tip"), Crack).object();
+    tool.part2 = picture(tool.object(), art("decoy_handle"), Crack).object();
+    return tool;
+}
+
+YellowDirtTool& laser(TreatmentRoom& room, Bar bar) {
+    auto& tool = putOut<YellowDirtTool>(room, bar, {225, 22}, YellowDirtTool::RestingPlace,
+                                        {.rest = art("laser"), .tip = {20, 56}, .reach = Vec2(70)});
+    tool.sprite1 = sprite(art("laser"));
+    tool.sprite2 = sprite(art("laser_beam"));
+    return tool;
+}
+
+} // namespace
+
+void scrubber(TreatmentRoom& room, Object& tool) {
+    auto& scrub =
+        makeTool<BrownDirtRemoverTool>(tool, {.rest = art("scrubber"), .held = art("scrubber_1"), .reach = Vec2(70)});
+    turnHint(tool, "BrownDirtCollider").condition = [&] { return scrub.canMove && tool.get<ScaleTween>().running(); };
+    scrub.spriteOfMovableTool2 = sprite(art("scrubber_2"));
+    scrub.finishParticle = room.finishSparkles(Vec2(0), {480, 240});
+    scrub.hintParent = room.hints();
+
+    Object& spots = room.mouth().add("BrownSpots");
+    for (const Vec2& at :
+         {placeOf(U0), edgeOf(U1), edgeOf(U6), placeOf(U7), placeOf(L7), edgeOf(L6), edgeOf(L1), placeOf(L0)}) {
+        Image& image = picture(spots, art(spots.childCount() % 2 == 0 ? "brown_1" : "brown_2"), at);
+        auto& spot = asTarget(image, "BrownDirtCollider", Vec2(50)).attach<BrownDirtCollider>();
+        spot.brownDirtRemoverToolGO = tool;
+        spot.hint = ringHint(*scrub.hintParent, at, 70);
+    }
+    // Seven are enough for the scrubber; the sparkles then take the eighth away.
+    showWhile(spots, [&] { return scrub.canMove || scrub.proccessedDirtCount < BrownDirtRemoverTool::EnoughSpots; });
+}
+
+void dirtChain(TreatmentRoom& room, Bar bar) {
+    GreenDirtTool& first = scraper(room, bar);
+    YellowDirtTool2& second = decoy(room, bar);
+    YellowDirtTool& third = laser(room, bar);
+    first.nextTool1 = second.object();
+    second.myPartner = third.object();
+    third.nextTool = room.manager().object();
+
+    first.hintParent = addSpots(room, "green", "GreenDirt", {U1, L3, L6});
+    second.hintParent = third.hintParent = addSpots(room, "yellow", "YellowDirt", {U6, L1, L4});
+    hintWhileWaiting(first, "GreenDirt");
+    hintWhileWaiting(second, "YellowDirt");
+    hintWhileWaiting(third, "YellowDirt");
+}
+
+} // namespace plombix

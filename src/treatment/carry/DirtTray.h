@@ -1,0 +1,15 @@
+#pragma once
+
+#include "engine/Engine.h"
+
+namespace plombix {
+
+// A dish that slides in beside the mouth to take what is picked out of it.
+class DirtTray : public Script {
+public:
+    static constexpr Vec2 OutOfSight{-615, 0};
+
+    void TweenEnable() { get<PositionTween>().setEnabled(true); }
+};
+
+} // namespace plombix

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "treatment/carry/CarryTool.h"
+
+namespace plombix {
+
+// The pliers pull the black tooth. They do not pass the turn on: the tooth that takes its place does.
+class PlasBlackDirtTool : public CarryTool {
+public:
+    Ref<Object> blackDirtTrayGO;
+    Ref<Object> hint;
+    Ref<Object> teethTray;
+    Ref<Object> goldenToothPanel;
+    Ref<Object> greenOxygenParticle; // may be absent
+
+    void ObjectBeginDrag();
+    void ObjectPointerUp();
+
+private:
+    void onContactEnter(Collider& other) override;
+    Routine MoveBackE();
+    Routine offerNewTooth();
+};
+
+} // namespace plombix

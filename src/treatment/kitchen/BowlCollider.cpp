@@ -1,0 +1,99 @@
+#include "treatment/kitchen/BowlCollider.h"
+
+#include "treatment/kitchen/BowlStick.h"
+#include "treatment/kitchen/MoveObjects_Script.h"
+
+namespace plombix {
+
+namespace {
+
+constexpr int RecipeLength = 3;
+
+bool isVegetable(const Object& item) {
+    return item.name == "Tomato_Shelf" || item.name == "Cucumber_shelf" || item.name == "Carrot_Shelf";
+}
+
+} // namespace
+
+void BowlCollider::onContactEnter(Collider& other) {
+    Object& item = other.object();
+    if (isVegetable(item)) {
+        acceptVegetable(item);
+        pour(item, {i++ == 0 ? -40 : 40, -50});
+    } else if (item.name == "Honey_Stick") {
+        acceptHoney();
+        pour(item, {1, -45});
+    }
+}
+
+void BowlCollider::acceptVegetable(Object& vegetable) {
+    Shelf = vegetable.parent();
+    returnPosition = vegetable.get<MoveObjects_Script>().returnPosition;
+    vegetable.tag = Untagged;
+}
+
+void BowlCollider::acceptHoney() {
+    Shelf = Honey_Shelf;
+    returnPosition = Vec2(0);
+    Honey_Shelf->tag = Untagged;
+    honeyCollided = true;
+}
+
+// The item's children are its picture in the bowl and then its crumbs or drops.
+void BowlCollider::pour(Object& item, Vec2 heap) {
+    animation_on = true;
+    item.get<Collider>().setEnabled(false);
+    item.setParent(object());
+    Object& picture = item.child(0);
+    SetBowlImage(picture, heap);
+    FadeBarObject(picture.tag);
+
+    tween(item).moveTo({5, 120, 0}, local(0.1f));
+    ObjectParticles = item.child(0).get<Particles>();
+    ObjectParticles->play();
+    tipping = item.attach<RotationTween>(10, -10, 0.3f);
+    tipping->loop = Loop::PingPong;
+    picture.get<Image>().fadeTo(1, 2);
+
+    start(StopParticles(item), "StopParticles");
+    if (in_bowl == RecipeLength)
+        callLater("CanMoveStick", 2);
+}
+
+void BowlCollider::SetBowlImage(Object& picture, Vec2 at) {
+    picture.setParent(object());
+    picture.setSiblingIndex(0);
+    picture.setLocalPosition(at);
+    picture.get<Image>().setEnabled(true);
+    ++in_bowl;
+}
+
+void BowlCollider::FadeBarObject(const std::string& tag) {
+    for (Object* icon : bar->children())
+        if (icon->tag == tag)
+            icon->get<Image>().fadeTo(0.5f, 0.2f);
+}
+
+Routine BowlCollider::StopParticles(Ref<Object> item) {
+    co_await seconds(2);
+    ObjectParticles->stop();
+    tipping->remove();
+    item->setAngle(0);
+    co_await seconds(0.5f);
+    item->setParent(*Shelf);
+    tween(item).moveTo(returnPosition, local(0.25f));
+    if (!isVegetable(*item)) {
+        co_await seconds(0.3f);
+        item->get<Image>().setEnabled(false);
+    }
+    animation_on = false;
+}
+
+void BowlCollider::CanMoveStick() {
+    object().setParent(*newParent);
+    auto& stick = bowlStickGO->get<BowlStick>();
+    stick.EnableStick();
+    stick.canMove = true;
+}
+
+} // namespace plombix

@@ -1,0 +1,44 @@
+#include "treatment/kitchen/BowlStick.h"
+
+#include "treatment/kitchen/TeethBrushTool.h"
+
+namespace plombix {
+
+void BowlStick::onStart() {
+    anim = get<Animator>();
+    _tweenScale = get<ScaleTween>();
+    imgOfPaste = pasteGO->get<Image>();
+    imgOfPaste->fadeTo(0, 0.1f);
+}
+
+void BowlStick::EnableStick() {
+    tween(object()).moveTo({36, 104, 1}, linear(0.3f));
+    _tweenScale->setEnabled(true);
+}
+
+void BowlStick::ObjectPointerDown() {
+    if (!canMove)
+        return;
+    _tweenScale->setEnabled(false);
+    object().setScale(0.8f);
+    start(BowlStickE());
+}
+
+Routine BowlStick::BowlStickE() {
+    canMove = false;
+    imgOfPaste->fadeTo(1, 7);
+    anim->play();
+    co_await seconds(8);
+    anim->stop();
+    tween(object()).moveTo({170, 40, 0}, local(1));
+    tween(object()).rotateTo(320, local(1));
+    co_await seconds(2);
+    teethBrushGO->get<TeethBrushTool>().EnableTween();
+    tween(parent).moveTo({0, -100, 0}, linear(0.2f));
+    co_await seconds(0.15f);
+    tween(parent).moveTo({0, 1700, 0}, linear(1));
+    co_await seconds(1.2f);
+    toothPastePanel->setActive(false);
+}
+
+} // namespace plombix
