@@ -30,9 +30,9 @@ void bathTime(Object& parent, Vec2 at) {
     picture(bath, "startup/halo", {0, 60});
     floatingBubbles(bath, {0, -40});
     Object& tooth = picture(bath, "startup/tooth", {0, 70}).object();
-    Object& foam = picture(tooth, "startup/foam", {0, 176}).object();
-    Object& brush = picture(bath, "startup/brush").object();
-    bubbles(brush, {-120, -50}).setActive(true);
+    Object& brush = picture(bath, "startup/brush").object().setAngle(8);
+    Object& foam = picture(bath, "startup/foam", {0, 226}).object();
+    bubbles(foam, {0, 30}, {220, 40}).setActive(true);
     picture(bath, "startup/tub", {0, -160});
     Object& duck = picture(bath, "startup/duck").object();
 
@@ -42,7 +42,7 @@ void bathTime(Object& parent, Vec2 at) {
             .angle(tooth, {{0, 3}, {0.6f, -3}, {1.2f, 3}})
             .scale(foam, {{0, 1}, {0.3f, 1.08f}, {0.6f, 1}, {0.9f, 1.08f}, {1.2f, 1}})
             .position(brush,
-                      {{0, {70, 330}}, {0.3f, {170, 324}}, {0.6f, {70, 330}}, {0.9f, {170, 324}}, {1.2f, {70, 330}}})
+                      {{0, {80, 330}}, {0.3f, {170, 324}}, {0.6f, {80, 330}}, {0.9f, {170, 324}}, {1.2f, {80, 330}}})
             .position(duck, {{0, {240, -42}}, {0.6f, {240, -30}}, {1.2f, {240, -42}}})
             .angle(duck, {{0, -8}, {0.6f, 8}, {1.2f, -8}}));
 }

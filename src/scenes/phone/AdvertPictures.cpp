@@ -47,7 +47,7 @@ Button& carryOnButton(Object& parent, Vec2 at) {
     Object& place = parent.add("Way back", at).setActive(false);
     Button& button = wideButton(place, "CarryOn", Tint::Green, "play", Vec2(0), {}, 340);
     pulse(place, 1.08f).setEnabled(true);
-    tapHint(place, {100, -10});
+    tapHint(place, {110, 16});
     return button;
 }
 
@@ -66,7 +66,7 @@ void dressBanner(Object& tile, float width, const Tip& tip) {
 } // namespace
 
 AdvertCard advertCard(Object& parent, int number) {
-    constexpr Vec2 Foot{0, -520};
+    constexpr Vec2 Foot{0, -514};
     const Tip& tip = tipNumber(number);
     Object& card = parent.add("AdvertCard");
     card.layer = Layer::Popup;
