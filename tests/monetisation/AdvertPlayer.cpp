@@ -55,6 +55,12 @@ std::vector<std::string> AdvertPlayer::calls(const std::vector<std::string>& beg
     return all;
 }
 
+bool AdvertPlayer::cardAppears(float mostSeconds) {
+    const bool appeared = waitUntil([this] { return sees("AdvertCard"); }, mostSeconds);
+    frame(); // in which the game loses its focus, and with it any press
+    return appeared;
+}
+
 void AdvertPlayer::closeCard() {
     tap("CloseAdvert");
     wait(0.5f);

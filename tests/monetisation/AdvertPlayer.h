@@ -37,9 +37,7 @@ public:
     // The calls since the last time that begin with one of these; all of them when none is given.
     std::vector<std::string> calls(const std::vector<std::string>& beginnings = {});
 
-    bool cardAppears() {
-        return waitUntil([this] { return sees("AdvertCard"); }, 1);
-    }
+    bool cardAppears(float mostSeconds = 1);
     void closeCard();
     void spendInBackground(double seconds);
 };

@@ -56,7 +56,6 @@ TEST_P(AdvertsOn, InterstitialsComeFromTheSecondLaunchOnAndThreeMinutesApart) {
     int closed = 0;
     ASSERT_TRUE(zarvento().ShowInterestitial(Placeholders::Menu, [&] { ++closed; }));
     ASSERT_TRUE(player.cardAppears());
-    player.frame();
     EXPECT_TRUE(app().suspended());
     EXPECT_FALSE(player.canPress("Banner"));
     EXPECT_EQ(closed, 0);

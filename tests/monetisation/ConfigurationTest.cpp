@@ -69,8 +69,11 @@ TEST(Configuration, ExtremeValuesAndMissingRecordsDoNoHarm) {
         player.serve(text);
         player.openSamples();
         zarvento().setAdBreakCallBack([] {}, false);
-        for (const char* button : {"Interstitial", "Rewarded video", "Rewarded card", "Banner", "Rectangle"})
+        for (const char* button : {"Interstitial", "Rewarded video", "Rewarded card", "Banner", "Rectangle"}) {
             player.tap(button);
+            if (player.cardAppears())
+                player.closeCard();
+        }
         player.spendInBackground(100);
         player.wait(1);
         EXPECT_FALSE(app().quitting());

@@ -101,7 +101,7 @@ TEST_P(StartUpOn, TheLaunchAdvertShowsOverTheMenuFromItsSessionOn) {
     player.relaunch();
     player.serve(configured);
     player.giveAppOpenUnits();
-    ASSERT_TRUE(player.cardAppears() || player.cardAppears());
+    ASSERT_TRUE(player.cardAppears(3));
     EXPECT_EQ(player.scene(), "MainMenu");
     player.closeCard();
     EXPECT_FALSE(player.sees("OpenAdBG"));

@@ -39,7 +39,14 @@ void LOcalNotification::onCreate() {
 }
 
 void LOcalNotification::onPause(bool /*paused*/) {
-    const notificationListClass& chosen = Notifications[randomInt(0, static_cast<int>(Notifications.size()))];
+    try {
+        replaceReminder(Notifications[randomInt(0, static_cast<int>(Notifications.size()))]);
+    } catch (const std::exception& failure) {
+        logWarning("the reminder was not scheduled: ", failure.what());
+    }
+}
+
+void LOcalNotification::replaceReminder(const notificationListClass& chosen) {
     NotificationService& notifications = service<NotificationService>();
     notifications.cancelAll();
     if (!remindersWanted())

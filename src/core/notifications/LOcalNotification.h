@@ -17,6 +17,7 @@ class LOcalNotification : public Script {
 private:
     void onCreate() override;
     void onPause(bool paused) override;
+    static void replaceReminder(const notificationListClass& chosen);
 
     static inline Ref<LOcalNotification> instanceNotification;
 
