@@ -76,7 +76,7 @@ Object& workingLook(StrokeDouble& tool) {
 
 Object& startingPoint(const GoldBench& bench, const std::string& tag) {
     trigger(bench.marks, tag, Corners[0], Vec2(130));
-    return ringHint(bench.marks, Corners[0]).setActive(false);
+    return benchRing(bench.marks, Corners[0]).object().setActive(false);
 }
 
 PositionTween& slideOut(Object& tool, Vec2 home) {
@@ -143,8 +143,16 @@ grinderAnimationScript& grinderAtWork(const GoldBench& bench, Object& line, grin
     addStrokes(line, cutting,
                {.trace = "golden/groove",
                 .duration = 1,
-                .onBegin = [&sparks] { sound().PlayTeethFillingSound(), sparks.play(); },
-                .onEnd = [&sparks] { sound().StopTeethFillingSound(), sparks.stop(); },
+                .onBegin =
+                    [&sparks] {
+                        sound().PlayTeethFillingSound();
+                        sparks.play();
+                    },
+                .onEnd =
+                    [&sparks] {
+                        sound().StopTeethFillingSound();
+                        sparks.stop();
+                    },
                 .allowNext = action(events, &cutLine::EnableBool),
                 .finish = action(events, &cutLine::GrinderReturn)});
     return cutting;

@@ -25,7 +25,7 @@ Object& filingZone(const GoldBench& bench, smoothingTool& file, size_t index) {
         trigger(zone, smoothingTool::ZoneTags[index], Vec2(0), {210, 12}).object().setAngle(angle).name = "FilingZone";
     showWhile(zone, [&file, index] { return file.object().active() && file.object().tag == toText(index + 1); });
 
-    Object& ring = ringHint(bench.marks, RoughZones[index], 150);
+    Object& ring = benchRing(bench.marks, RoughZones[index], 150).object();
     Image& hand = rubbingHand(bench.marks, RoughZones[index], {60, 0});
     showWhile(ring, [&hand] { return hand.enabled(); });
     hand.object().attach<hintItem>();
@@ -59,7 +59,7 @@ Collider& polishSpot(const GoldBench& bench, polishTool& polisher, const std::st
     bright.color.a = 0;
     Collider& box = asTarget(bright, "polishToolCollider", {90, 260}).get<Collider>();
     box.offset = at;
-    showWhile(ringHint(bench.marks, at, 150),
+    showWhile(benchRing(bench.marks, at, 150).object(),
               [&polisher, &box] { return polisher.canMove && !polisher.toolScale->enabled() && box.enabled(); });
     return box;
 }

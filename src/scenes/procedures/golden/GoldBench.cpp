@@ -12,6 +12,12 @@ PositionTween& slideUp(Object& object, float duration) {
     return slide;
 }
 
+Image& benchRing(Object& parent, Vec2 at, float diameter) {
+    Image& ring = turningRing(parent, at, diameter);
+    ring.setSprite(sprite("golden/ring"));
+    return ring;
+}
+
 Particles& goldSparks(Object& parent, Vec2 at) {
     return effect(parent, "Sparks", at,
                   {.sprites = {sprite("fx/sparkle"), sprite("fx/star"), sprite("fx/dot")},

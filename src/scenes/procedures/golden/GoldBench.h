@@ -25,6 +25,9 @@ void finishingStage(const GoldBench& bench, hammerTool& hammer);
 // Brings the object from out of sight below the tray to where it is now.
 PositionTween& slideUp(Object& object, float duration);
 
+// A turning ring that stands out against gold.
+Image& benchRing(Object& parent, Vec2 at, float diameter = 120);
+
 // A short spray of gold, which waits for `play`.
 Particles& goldSparks(Object& parent, Vec2 at);
 

@@ -28,7 +28,7 @@ Object& dieSpot(Object& blank, const std::string& tag, Vec2 dent) {
     box.offset = toDent;
     Object& spot = box.object();
     spot.name = "DieSpot";
-    Image& ring = turningRing(spot, toDent, 120);
+    Image& ring = benchRing(spot, toDent);
     ring.setEnabled(false);
     ring.object().attach<hintItem>();
     picture(spot, "golden/dent", toDent).object().setActive(false);
@@ -70,7 +70,7 @@ hammerTool& shapingStage(const GoldBench& bench, grinderAnimationScript& grinder
     hammer._changeToothImage = bench.fader;
     hammer.currentTooth = grinder.nextTooth;
     hammer.sparks = goldSparks(die.object(), point);
-    showWhile(ringHint(die.object(), -point), [&hammer] { return hammer.canMove; });
+    showWhile(benchRing(die.object(), -point).object(), [&hammer] { return hammer.canMove; });
 
     for (Object* tool : {&die.object(), &hammer.object()})
         slideUp(tool->setActive(false), 0.4f).setEnabled(false);
