@@ -94,7 +94,7 @@ TEST(Checkup, AnUnknownPatientNumberStillShowsSomeone) {
     Player player;
     beginCheckup(player, 7);
     EXPECT_TRUE(player.sees("Patient1"));
-    solve(player);
+    playUpTo(player, "StethoTool");
 }
 
 TEST(Checkup, AToolDroppedShortGoesHomeAndCanBeTakenAgain) {

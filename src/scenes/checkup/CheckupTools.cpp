@@ -25,7 +25,8 @@ struct ToolPlan {
 
 // The target stands wherever it must for the docked tool's tip to be on the spot; its box stays on the spot.
 template <class Tool> Tool& checkupTool(const CheckupLayers& layers, const ToolPlan& plan) {
-    Image& resting = picture(layers.tray, plan.resting, {0, 14});
+    Object& glow = picture(layers.tray, "hint/glow").object();
+    Image& resting = picture(layers.tray, plan.resting, {0, 4});
     Object& object = resting.object();
     auto& tool = object.attach<Tool>();
     bindPointer(resting, tool);
@@ -38,8 +39,9 @@ template <class Tool> Tool& checkupTool(const CheckupLayers& layers, const ToolP
     trigger(layers.targets, tool.targetTag(), plan.spot - toSpot, Vec2(110)).offset = toSpot;
     tool.hint = ringHint(layers.hints, plan.spot, 150).setActive(false);
     tool.finishParticle = sparkles(layers.hints, plan.spot, Vec2(240));
-    showWhile(dragHint(layers.hints, Vec2(object.position()), plan.spot),
-              [&tool] { return tool._tweenScaleOfTool->running(); });
+    const auto awaitsAHand = [&tool] { return tool._tweenScaleOfTool->running(); };
+    showWhile(glow, awaitsAHand);
+    showWhile(dragHint(layers.hints, Vec2(object.position()), plan.spot), awaitsAHand);
     return tool;
 }
 

@@ -30,10 +30,10 @@ void furnish(Scene& scene) {
     backdrop(scene, "room/wall");
     picture(scene, "room/lamp", {0, 770});
     picture(scene, "room/window", {-312, 370}).object().setScale(0.8f);
-    picture(scene, "room/poster", {312, 400}).object().setScale(0.85f);
-    picture(scene, "room/clock", {-310, 190}).object().setScale(0.7f);
-    picture(scene, "room/shelf", {312, 222}).object().setScale(0.7f);
-    picture(scene, "room/plant", {350, -250}).object().setScale(0.8f);
+    picture(scene, "room/poster", {316, 290}).object().setScale(0.8f);
+    picture(scene, "room/clock", {200, 556}).object().setScale(0.7f);
+    picture(scene, "room/shelf", {-312, 205}).object().setScale(0.7f);
+    picture(scene, "room/plant", {336, -250}).object().setScale(0.8f);
     picture(scene, "room/chair", CheckupHead + Vec2{0, -245});
 }
 
