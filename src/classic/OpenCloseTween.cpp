@@ -3,13 +3,25 @@
 namespace plombix {
 
 void OpenCloseTween::open() {
-    isOpen_ = true;
-    show();
+    headFor(true);
+}
+
+void OpenCloseTween::close() {
+    headFor(false);
 }
 
 void OpenCloseTween::jump(bool open) {
-    isOpen_ = open;
     progress_ = open ? 1 : 0;
+    headFor(open);
+}
+
+void OpenCloseTween::headFor(bool open) {
+    isOpen_ = open;
+    // Or a second tap on the cross of a shrinking popup would bring it back.
+    object().forEach([open](Object& part) {
+        if (auto* button = part.find<Button>())
+            button->interactable = open;
+    });
     show();
 }
 

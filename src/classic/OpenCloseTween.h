@@ -15,12 +15,13 @@ public:
     OpenCloseTween(Look look, float duration) : look_(look), duration_(duration) {}
 
     void open();
-    void close() { isOpen_ = false; }
+    void close();
     void toggle() { isOpen_ ? close() : open(); }
     void jump(bool open); // with no motion
 
 private:
     void animate() override;
+    void headFor(bool open);
     void show();
 
     Look look_;

@@ -63,7 +63,7 @@ void UIHandler::BuyChair() {
     if (!buyFrom(chairShelf()))
         return;
     for (const Ref<Object>& chair : chairopen)
-        chair->setActive(false);
+        chair->setActive(false); // until the shuffle shows which is to come
     UnlockchairButton();
 }
 

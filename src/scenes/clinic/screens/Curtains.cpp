@@ -54,7 +54,7 @@ Object& loadingPicture(Object& parent) {
 OpenCloseTween& fadePanel(Object& parent) {
     Object& sheet = veil(parent, "FadePanel", palette::Blue).object();
     sheet.layer = Layer::Fade;
-    picture(sheet, "ui/mascot");
+    pulse(picture(sheet, "ui/mascot").object().setScale(1.2f), 1.08f).setEnabled(true);
     return sheet.attach<OpenCloseTween>(OpenCloseTween::Look::Veil, 0.6f);
 }
 

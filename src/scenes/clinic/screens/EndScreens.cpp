@@ -43,7 +43,9 @@ void claims(Object& screen, UIHandler& ui) {
                    .setLocalPosition({-165, ClaimRow});
 
     ui.coinsReward3x = offer(screen, "coinsReward3x", 165);
-    Object& triple = claimButton(*ui.coinsReward3x, "Claim3x", Tint::Purple, 3, action(ui, &UIHandler::coins3xReward));
+    const Action dropPlainClaim = action(*ui.claim, &Object::setActive, false); // it would add nothing
+    Object& triple = claimButton(*ui.coinsReward3x, "Claim3x", Tint::Purple, 3,
+                                 both(action(ui, &UIHandler::coins3xReward), dropPlainClaim));
     pulse(triple, 1.06f).setEnabled(true);
 
     // It takes the place of the other two when the pliers have cut the reward, and is gone if the phone is offline.

@@ -1,6 +1,6 @@
 #include "scenes/clinic/screens/Fittings.h"
 
-#include "core/decor/PowerUp.h"
+#include "scenes/menus/Backdrops.h"
 
 namespace plombix {
 
@@ -19,10 +19,7 @@ std::string portraitSprite(int patient) {
 }
 
 Action withClick(UIHandler& ui, Action onClick) {
-    return [&ui, onClick = std::move(onClick)] {
-        ui.playClick();
-        onClick();
-    };
+    return both(action(ui, &UIHandler::playClick), std::move(onClick));
 }
 
 OpenCloseTween& popsOpen(Object& object) {
@@ -38,8 +35,7 @@ Object& popup(Object& parent, const std::string& name, Vec2 size, const std::str
 }
 
 Object& notice(Object& parent, const std::string& name, Vec2 size, const std::string& title) {
-    Object& root = parent.add(name).setActive(false);
-    root.layer = Layer::Popup;
+    Object& root = hiddenPopup(parent, name);
     veil(root);
     Object& body = panel(root, "popUp", size, title);
     body.attach<Animator>().addEntry(Clip("Spring", 0.25f).scale(body, {{0, 0.6f}, {0.25f, 1, Ease::OutBack}}));
@@ -77,9 +73,9 @@ Image& progressBar(Object& parent, Vec2 at) {
 }
 
 void rays(Object& parent, Vec2 at, float diameter) {
-    Image& light = picture(parent, "clinic/rays", at);
+    Image& light = sunRays(parent, at).get<Image>();
     light.size = Vec2(diameter);
-    light.object().attach<PowerUp>().rotationSpeed = 18;
+    light.color = palette::Yellow;
 }
 
 } // namespace plombix

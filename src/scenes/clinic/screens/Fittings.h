@@ -3,7 +3,7 @@
 #include "classic/LevelManager.h"
 #include "classic/OpenCloseTween.h"
 #include "classic/UIHandler.h"
-#include "scenes/pieces/Widgets.h"
+#include "scenes/menus/MenuWidgets.h"
 
 // Small things that several of the clinic's screens are made of.
 namespace plombix {

@@ -12,7 +12,7 @@ Object& taskIcon(Object& row, GPType type) {
     Object& icon = picture(row, taskSprite(type)).object().setScale(0.86f).setActive(false);
     icon.attach<ScaleTween>(0.86f, 1.1f, 0.3f).setEnabled(false); // the task in hand is the big one
     auto& task = icon.attach<TasksIcon>();
-    task.teethNoX = headline(icon, "", {14, -42}, 32);
+    task.teethNoX = headline(icon, "", {16, -42}, 38);
     task.Tick = picture(icon, "clinic/tick", {18, -28}).object().setScale(0.8f).setActive(false);
     return icon;
 }
@@ -53,7 +53,7 @@ void pausePopup(Object& parent, UIHandler& ui) {
     root.layer = Layer::Popup;
     ui.PausePanel = root;
     veil(root, "Overlay").object().setActive(false);
-    Object& body = panel(root, "popUp", {660, 560}, "Paused");
+    Object& body = panel(root, "popUp", {660, 560}, "Pause");
     popsOpen(body).jump(false);
     picture(body, "menu/tooth_asleep", {0, 70});
     roundButton(body, "Home", Tint::Blue, "home", {-220, -150}, withClick(ui, action(ui, &UIHandler::HomeButton)));

@@ -56,7 +56,7 @@ void rewardBar(Object& parent, UIHandler& ui) {
 }
 
 void settings(Object& parent, UIHandler& ui) {
-    const Vec2 size{620, 780};
+    const Vec2 size{700, 780};
     Object& body = popup(parent, "SettingsPanel", size, "Settings");
     ui.SettingsPanel = body.parent();
     ui.MusicOffBtn = settingSwitch(body, ui, "Music", "music", {-125, 215}, &UIHandler::MusicOff, &UIHandler::MusicOn);

@@ -4,6 +4,7 @@
 #include "classic/SideScroller.h"
 #include "scenes/clinic/screens/Fittings.h"
 #include "scenes/clinic/screens/Screens.h"
+#include "scenes/menus/Backdrops.h"
 
 namespace plombix {
 
@@ -46,7 +47,7 @@ void tooDearPopup(Object& screen, UIHandler& ui, CharacterSelection& selection) 
     Object& root = *body.parent();
     selection._goPopup_NotEnoughCoins = root;
     picture(body, "menu/tooth_doctor", {-40, 140});
-    for (const Vec2 at : {Vec2(170, 60), Vec2(206, 120), Vec2(166, 184)})
+    for (const Vec2& at : {Vec2(170, 60), Vec2(206, 120), Vec2(166, 184)})
         picture(body, "clinic/coin", at);
     label(body, "Treat more patients to earn more coins.", {0, -80}, 42, 480);
     wideButton(body, "Close", Tint::Green, "tick", {0, -250}, withClick(ui, [&root, &selection] {
@@ -77,15 +78,16 @@ void patientPanel(Object& parent, UIHandler& ui, GameManager& game) {
     selection._lm = game.levelManager;
     const int count = static_cast<int>(game.levelManager->_CharacterData._characters.size());
 
-    Image& wall = backdrop(screen, "menu/wallpaper");
+    bubbleWall(screen);
     headline(slab(screen, "ui/ribbon", {130, 490}, {440, 104}, 50).object(), "Patients", {0, 4}, 54, palette::DarkPink);
+    Object& gaps = veil(screen, "Gaps", Clear).object(); // between the cards the gallery can be dragged too
     Object& content = screen.add("Content");
     selection._trRect = content;
     selection.ContentOffsetStart = 0;
     auto& scroller = content.attach<SideScroller>();
     const int lastColumn = (count - 1) / Rows;
     scroller.leftmost = -2 * FirstCard.x - Pitch.x * static_cast<float>(lastColumn);
-    scroller.followDragsOn(pressable(wall));
+    scroller.followDragsOn(gaps.get<PointerTarget>());
     bottomRow(screen, ui, scroller);
 
     const auto offer = buyPopup(screen, ui, selection);

@@ -111,7 +111,7 @@ void shop(Object& parent, UIHandler& ui, GameManager& game) {
 void studioPanel(Object& parent, UIHandler& ui) {
     Object& root = parent.add("studioPanel").setActive(false);
     ui.studioPanel = root;
-    const Vec2 size{640, 720};
+    const Vec2 size{700, 720};
     const Vec2 offScreen{0, -1400};
     Object& body = panel(root, "popUp", size, "A present!").setLocalPosition(offScreen);
     body.layer = Layer::Popup; // the first child, and yet over the veil
