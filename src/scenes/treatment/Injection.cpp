@@ -1,5 +1,6 @@
 #include "scenes/treatment/Injection.h"
 
+#include "treatment/face/SetExpression.h"
 #include "treatment/gum/InjectionCollider.h"
 #include "treatment/gum/InjectionTool.h"
 
@@ -43,7 +44,10 @@ void injection(TreatmentRoom& room, Object& tool) {
     syringe.finishParticle->setLocalPosition(Needle);
     syringe.hint = room.hints();
     soreSpots(room, *syringe.hint);
-    showWhile(tapHint(held.object(), {0, -100}).setAngle(30), [&syringe] { return syringe.awaitsTap(); });
+
+    const auto awaitsTap = [&syringe] { return syringe.awaitsTap(); };
+    showWhile(tapHint(held.object(), {0, -100}).setAngle(30), awaitsTap);
+    cue(tool, awaitsTap, action(room.face(), &SetExpression::PainExtreme), action(room.face(), &SetExpression::Pain));
 }
 
 } // namespace plombix

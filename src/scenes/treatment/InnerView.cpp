@@ -86,7 +86,7 @@ Object& innerView(Object& parent, Object& hole, TeethHoleRemoveTool& drill, cons
     Object& shade = veil(view).object();
     Object& card = panel(view, "Card", {600, 900}).setLocalPosition({92, -30});
     popIn(card);
-    Object& cavity = card.add("Cavity", Vec2(-4, -150));
+    Object& cavity = card.add("Cavity", Vec2(-4, -154));
     picture(cavity, "treatment/cavity/tooth", ToothPlace);
     Collider& target = trigger(cavity, "MedicineCollider", MedicineCollider::Place, {280, 560});
     target.offset.y = -230; // the whole cavity counts

@@ -43,16 +43,16 @@ void TreatmentRoom::addPatient(Scene& scene) {
     Object& head = manager_.characterParent->add("Head");
     auto& sway = head.attach<FaceRotation>();
     sway.setEnabled(false); // the patient keeps still until the treatment is over
-    cue(
-        head, [&manager = manager_] { return manager.particle->get<Particles>().isPlaying(); },
-        action(sway, &Component::setEnabled, true));
 
     manager_.allCharacterParent = head.add("Faces", HeadPlace).setScale(HeadScale);
     for (int patient = 1; patient <= PatientCount; ++patient)
         livingFace(*manager_.allCharacterParent, patient)._faceRotation = sway;
     face_ = &manager_.allCharacterParent->child(MyConstants::CHARACTER_INT - 1).get<SetExpression>();
-    cue(
-        head, [&sway] { return sway.enabled(); }, action(*face_, &SetExpression::Happy));
+    const auto celebrating = [&manager = manager_] { return manager.particle->get<Particles>().isPlaying(); };
+    cue(head, celebrating, [&sway, &face = face()] {
+        sway.setEnabled(true);
+        face.Happy();
+    });
 
     mouth_ = &namedPicture(head, "Mouth", "mouth/open").object();
     manager_.mouthWaterGO = namedPicture(*mouth_, "MouthWater", "mouth/water", Puddle).object();
@@ -103,7 +103,10 @@ Object& TreatmentRoom::addTool(Bar bar, Vec2 at) {
 Object& TreatmentRoom::finishSparkles(Vec2 at, Vec2 area) {
     Object& effect = sparkles(mouth(), at, area);
     effect.layer = Layer::Popup; // over the tool that has done the work
-    cue(mouth(), isShown(effect), action(face(), &SetExpression::Happy), action(face(), &SetExpression::Normal));
+    cue(mouth(), isShown(effect), action(face(), &SetExpression::Happy), [&face = face()] {
+        if (face.happyGO->active()) // unless the next tool has already changed it
+            face.Normal();
+    });
     return effect;
 }
 
