@@ -8,13 +8,16 @@ namespace plombix {
 
 namespace {
 
-constexpr Vec2 Bit{-48, 189}; // from the drill's pivot
+constexpr Vec2 Bit{-48, 105}; // from the drill's pivot
+constexpr Vec2 Decay{0, -84}; // from the hole's own origin: where the bit is while the drill is docked
 
 Object& holeIn(TreatmentRoom& room, Tooth tooth, const std::string& name) {
-    Object& hole = trigger(room.mouth(), "BlackHoleCollider", placeOf(tooth), {70, 80}).object();
+    Collider& target = trigger(room.mouth(), "BlackHoleCollider", placeOf(tooth) - Decay, {70, 80});
+    target.offset = Decay;
+    Object& hole = target.object();
     hole.name = name;
-    picture(hole, "treatment/cavity/hole");
-    room.sparkleWhenGone(hole);
+    picture(hole, "treatment/cavity/hole", Decay);
+    room.sparkleWhenGone(hole, placeOf(tooth));
     return hole;
 }
 
@@ -33,10 +36,10 @@ Object& chips(Object& tool) {
 } // namespace
 
 void drill(TreatmentRoom& room, Object& tool) {
-    // The whole length counts, since a child brings either the bit or the finger to the hole.
+    // All from the bit to the finger counts, since a child brings either of them to the hole.
     auto& script = makeTool<TeethHoleRemoveTool>(
         tool,
-        {.rest = "treatment/drill/mint/rest", .tip = {-24, 110}, .reach = {80, 190}, .target = "BlackHoleCollider"});
+        {.rest = "treatment/drill/mint/rest", .tip = {-24, 55}, .reach = {90, 130}, .target = "BlackHoleCollider"});
     script.stationarySprite = {sprite("treatment/drill/mint/rest"), sprite("treatment/drill/pink/rest")};
     script.moveableSprite = {sprite("treatment/drill/mint/held"), sprite("treatment/drill/pink/held")};
     script.leftInnerViewTeeth = innerView(room.panels(), holeIn(room, Tooth::U2, "1"), script, {"green", "purple"});

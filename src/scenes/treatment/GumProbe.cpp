@@ -90,7 +90,7 @@ void gumProbe(TreatmentRoom& room, Object& tool) {
 
     gumPopup(room);
     cue(wound, isShown(room.manager().gumInjuryPopup), {}, action(wound, &Object::destroy));
-    room.sparkleWhenGone(wound);
+    room.sparkleWhenGone(wound, Wound);
 }
 
 } // namespace plombix

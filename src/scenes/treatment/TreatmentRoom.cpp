@@ -110,8 +110,8 @@ Object& TreatmentRoom::finishSparkles(Vec2 at, Vec2 area) {
     return effect;
 }
 
-void TreatmentRoom::sparkleWhenGone(Object& trouble) {
-    Object& effect = finishSparkles(Vec2(trouble.localPosition));
+void TreatmentRoom::sparkleWhenGone(Object& trouble, Vec2 at) {
+    Object& effect = finishSparkles(at);
     cue(
         mouth(), [trouble = Ref(trouble)] { return !trouble; },
         [&effect, &manager = manager_] { manager.start(showFor(effect, 1.2f)); });

@@ -39,8 +39,8 @@ public:
     // Hidden sparkles in the mouth's space; the patient beams while they are shown.
     Object& finishSparkles(Vec2 at, Vec2 area = Vec2(120));
 
-    // The same for a moment, where this trouble was, once it has been destroyed.
-    void sparkleWhenGone(Object& trouble);
+    // The same for a moment, once this trouble has been destroyed.
+    void sparkleWhenGone(Object& trouble, Vec2 at);
 
     // A ring on the target of a tool that has no hint of its own.
     void markWhileCarried(DragTool& tool, Vec2 at);
