@@ -59,10 +59,10 @@ Object& visitChoice(Scene& scene, NewSelectionManager& carousel) {
     visitPages(*pager.chair, carousel);
 
     pager.leftButton =
-        roundButton(body, "Left", Tint::Orange, "left", {-190, -190}, action(pager, &Selection_Sorvel::OnClick_Left))
+        roundButton(body, "Left", Tint::Blue, "left", {-190, -190}, action(pager, &Selection_Sorvel::OnClick_Left))
             .object();
     pager.rightbutn =
-        roundButton(body, "Right", Tint::Orange, "right", {190, -190}, action(pager, &Selection_Sorvel::OnClick_right))
+        roundButton(body, "Right", Tint::Blue, "right", {190, -190}, action(pager, &Selection_Sorvel::OnClick_right))
             .object();
     roundButton(body, "Close", Tint::Pink, "cross", {0, -190}, action(popup, &PopupParent::CloseButton));
     return root;
