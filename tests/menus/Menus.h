@@ -11,6 +11,7 @@ namespace plombix {
 // A player who has launched the game on a fresh data folder and answered its first question.
 struct Menus : testing::Test {
     Player player;
+    int loadsAtLastPress = 0;
 
     Menus() { reachTheTitle(); }
 
@@ -41,14 +42,14 @@ struct Menus : testing::Test {
             eventually([&] { return player.canPress(button); });
             player.wait(0.6f);
             eventually([&] { return player.canPress(button); });
+            loadsAtLastPress = scenes().loadCount();
             player.tap(button);
         }
     }
 
     // The scene that the last press leads to.
     std::string nextScene() {
-        const int loads = scenes().loadCount();
-        return eventually([&] { return scenes().loadCount() != loads; }) ? player.scene() : "none";
+        return eventually([&] { return scenes().loadCount() != loadsAtLastPress; }) ? player.scene() : "none";
     }
 
     static bool timeRuns() { return app().game().clock.scale == 1; }

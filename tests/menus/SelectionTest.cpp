@@ -41,8 +41,11 @@ TEST_F(Selection, OnlyAVideoWatchedToItsEndUnlocksAPatientAndThatForGood) {
     EXPECT_EQ(MyConstants::CHARACTER_INT, 3);
 }
 
-TEST_F(Selection, WithNoConnectionTheLockStays) {
-    service<StandIns>().phone.online = false;
+TEST_F(Selection, WithNoVideoToShowTheLockStays) {
+    player.relaunch();
+    service<StandIns>().mediating.failingSteps = service<StandIns>().direct.failingSteps = {"load"};
+    reachTheTitle();
+    enter();
     player.tap("VideoLock4");
     player.wait(0.5f);
     EXPECT_TRUE(player.sees("Toast"));
@@ -52,7 +55,7 @@ TEST_F(Selection, WithNoConnectionTheLockStays) {
 }
 
 TEST_F(Selection, OnlyTheFirstOfTwoQuickTapsChooses) {
-    player.tap("Patient2");
+    press({"Patient2"});
     const double chosen = player.time();
     player.tap("Patient1");
     EXPECT_EQ(nextScene(), "GameplayCommon");
