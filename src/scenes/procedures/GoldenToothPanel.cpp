@@ -16,6 +16,7 @@ Object& workshop(Object& panel) {
     auto& open = body.attach<ScaleTween>(0.f, 1.f, 0.5f);
     open.ease = Ease::OutQuad;
     open.rewind();
+    slab(body, "ui/panel", Vec2(0), Screen::Largest + 100.f, 90); // a frame, seen only while it is small
     backdrop(body, "golden/wall");
     picture(body, "golden/rays", BlockCentre).object().setScale(2).attach<PowerUp>().rotationSpeed = 8;
     picture(body, "golden/shelf", {-250, 440});
