@@ -167,6 +167,17 @@ TEST(Adverts, FailedLoadsAreRetriedEverMoreSlowly) {
     }
 }
 
+TEST(Adverts, TwoFailingUnitsDoNotMultiplyTheirRetries) {
+    AdvertPlayer player;
+    player.services().mediating.failingSteps = {"load"};
+    player.serve(placements(Network::Mediating, R"({"Shop": {"Inter": {"DoubleAds": true}}})"));
+    player.openSamples();
+    player.wait(120);
+    player.calls();
+    player.wait(65);
+    EXPECT_THAT(player.calls({"mediating.load interstitial"}), SizeIs(2));
+}
+
 TEST(Adverts, ARewardedInterstitialAlwaysAnswersAndReloadsAfterAPause) {
     AdvertPlayer player;
     Outcome outcome;

@@ -140,6 +140,16 @@ TEST_P(StartUpOn, ResumeAdvertsKeepTheirDistanceAndGiveTheBannerBack) {
     EXPECT_FALSE(player.cardAppears()) << "the way back from a tapped banner is free";
 }
 
+TEST(StartUp, ASecondStartUpSceneLeavesTheFirstComponentInCharge) {
+    AdvertPlayer player;
+    player.openSamples();
+    const Ref<AdvertismentWrapper> first = AdvertismentWrapper::Instance();
+    player.load("Startup");
+    ASSERT_TRUE(player.reachesMenu(1));
+    EXPECT_TRUE(first && first == AdvertismentWrapper::Instance());
+    EXPECT_THAT(player.calls({"consent", "notifications", "gameAnalytics.start"}), IsEmpty());
+}
+
 TEST(StartUp, ARefusalLeadsToTheMenuAndStartsNothingThatMeasuresOrAdvertises) {
     AdvertPlayer player;
     player.pretendEarlierLaunch();

@@ -172,6 +172,13 @@ int InterestitialsManager::setAvailable(const std::string& unit, bool available)
     return 0;
 }
 
+// One retry asks for both units. If each failure had its own, their number would double with every round.
+void InterestitialsManager::retryLater() {
+    const float delay = backOff.nextDelay();
+    if (!isCalling("loadInterestitials"))
+        callLater("loadInterestitials", delay);
+}
+
 void InterestitialsManager::runClosedCallback() {
     notify(std::exchange(InterAdClosedCallBack, {}));
 }
@@ -185,7 +192,7 @@ void InterestitialsManager::MaxOnInterstitialLoadFailedEvent(const std::string& 
     log("InterHandleFailedToReceiveAd event received with message: " + error);
     if (const int number = setAvailable(unit, false))
         log(toText("Max Inter Ad Load Failed ", number));
-    callLater("loadInterestitials", backOff.nextDelay());
+    retryLater();
 }
 
 void InterestitialsManager::MaxOnInterstitialDisplayedEvent(const MediatedAdvert&) {
@@ -206,7 +213,7 @@ void InterestitialsManager::MaxOnAdRevenuePaidEvent(const MediatedAdvert& advert
 void InterestitialsManager::MaxOnInterstitialAdFailedToDisplayEvent(const std::string& unit, const std::string&) {
     zarvento().enableOpenAdsWhichWereTemporarilyPaused();
     setAvailable(unit, false);
-    callLater("loadInterestitials", backOff.nextDelay());
+    retryLater();
 }
 
 void InterestitialsManager::MaxOnInterstitialHiddenEvent(const MediatedAdvert& advert) {

@@ -30,6 +30,7 @@ private:
     bool showFirstAdvert();
     void requestUnit(const std::string& unit, const std::string& logLine);
     int setAvailable(const std::string& unit, bool available);
+    void retryLater();
     void runClosedCallback();
 
     void MaxOnInterstitialLoadedEvent(const MediatedAdvert& advert);

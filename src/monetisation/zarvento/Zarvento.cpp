@@ -14,6 +14,8 @@ void Zarvento::onCreate() {
     if (Instance().get() != this) {
         object().setActive(false); // so that this copy's managers never start
         object().destroy();
+        if (Instance()->AdsSDKInitialized) // there is no start-up left to wait for
+            scenes().load(MainMenuSceneName);
         return;
     }
     object().keepAcrossScenes();
@@ -72,13 +74,11 @@ void Zarvento::initZarvento(DirectPosition directPosition, MediatedPosition medi
 
 void Zarvento::initAdsSDKs() {
     if (EnableQualityControl) {
-        attempt(
-            "Exception While Starting QC ",
-            [this] {
-                service<Device>().callQualityControl("create");
-                service<Device>().callQualityControl("start");
-                log("QC Started");
-            });
+        attempt("Exception While Starting QC ", [this] {
+            service<Device>().callQualityControl("create");
+            service<Device>().callQualityControl("start");
+            log("QC Started");
+        });
     }
     GooglePlayReviewManager::Instance()->loadData();
     runOnce = true;

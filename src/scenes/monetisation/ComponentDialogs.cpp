@@ -68,7 +68,7 @@ Object& noInternetDialog(Object& parent) {
     auto& dialog = root.attach<NoInternetDialog>();
     dialog.portrait = withQuitAndRetry(portraitNotice(root, content), dialog);
     dialog.landscape = withQuitAndRetry(landscapeNotice(root, content), dialog);
-    return root;
+    return withTapSounds(root);
 }
 
 Object& rateUsDialog(Object& parent) {
@@ -76,7 +76,7 @@ Object& rateUsDialog(Object& parent) {
     auto& variants = root.attach<RateUsOrientationManager>();
     variants.PortraitDialog = ratingPanel(root, {"Portrait", {700, 800}, {0, 200}, {0, 24}, -96});
     variants.LandscapeDialog = ratingPanel(root, {"Landscape", {880, 660}, {-270, 140}, {110, 140}, -40});
-    return root;
+    return withTapSounds(root);
 }
 
 Object& trackingDialog(Object& parent) {
@@ -94,7 +94,7 @@ Object& trackingDialog(Object& parent) {
     };
     dialog.portrait = withOk(portraitNotice(root, content), prompt);
     dialog.landscape = withOk(landscapeNotice(root, content), prompt);
-    return root;
+    return withTapSounds(root);
 }
 
 Object& trackingNotice(Object& parent) {
@@ -105,7 +105,7 @@ Object& trackingNotice(Object& parent) {
     const Action close = action(root, &Object::setActive, false);
     notice.portait = withOk(portraitNotice(root, content), close);
     notice.landscape = withOk(landscapeNotice(root, content), close);
-    return root;
+    return withTapSounds(root);
 }
 
 } // namespace plombix

@@ -10,11 +10,12 @@ void consentDialog(Object& parent) {
     auto& consent = parent.add("Consent").attach<ConsentScript>();
     consent.PrivacyPolicy = MyConstants::PRIVACY_URL();
     consent.dialog = dialogRoot(consent.object(), "ConsentDialog");
+    backdrop(*consent.dialog, "startup/sky"); // the first screen that waits for the child should be a bright one
 
     Object& body = springingPanel(*consent.dialog, "Question", {700, 960}, "Hello!");
     picture(body, "dialogs/privacy", {0, 280});
     label(body, "Please ask a grown-up.", {0, 112}, 44);
-    label(body, "Plombix shows adverts made for children. Do you agree to our privacy policy?", {0, 10}, 30, 600);
+    label(body, "Plombix shows adverts made for children.\nDo you agree to our privacy policy?", {0, 14}, 30);
 
     roundButton(body, "ConsentNo", Tint::Pink, "cross", {-190, -150}, action(consent, &ConsentScript::No));
     wideButton(body, "ConsentYes", Tint::Green, "tick", {84, -150}, action(consent, &ConsentScript::Yes), 340);
@@ -23,6 +24,7 @@ void consentDialog(Object& parent) {
     wordButton(small, "PrivacyPolicy", Tint::Blue, "Privacy policy", {-150, 0},
                action(consent, &ConsentScript::openPrivacyPolicy), 400);
     wordButton(small, "ConsentLater", Tint::Grey, "Later", {216, 0}, action(consent, &ConsentScript::Decline), 270);
+    withTapSounds(body);
 }
 
 } // namespace plombix

@@ -1,5 +1,7 @@
 #include "scenes/monetisation/DialogParts.h"
 
+#include "core/SoundController.h"
+
 namespace plombix {
 
 Object& dialogRoot(Object& parent, const std::string& name) {
@@ -7,6 +9,14 @@ Object& dialogRoot(Object& parent, const std::string& name) {
     root.layer = Layer::Dialog;
     veil(root);
     return root;
+}
+
+Object& withTapSounds(Object& dialog) {
+    dialog.forEach([](Object& part) {
+        if (Button* button = part.find<Button>())
+            button->onDown = [] { sound().PlayButtonTap_1(); };
+    });
+    return dialog;
 }
 
 Object& springingPanel(Object& parent, const std::string& name, Vec2 size, const std::string& title) {
@@ -19,8 +29,8 @@ Object& springingPanel(Object& parent, const std::string& name, Vec2 size, const
 
 Notice portraitNotice(Object& parent, const NoticeContent& content) {
     Object& body = springingPanel(parent, "Portrait", {680, 780}, content.title).setActive(false);
-    picture(body, content.picture, {0, 180});
-    label(body, content.words, {0, -50}, 38, 560);
+    picture(body, content.picture, {0, 160});
+    label(body, content.words, {0, -64}, 38, 560);
     return {body, body.add("Foot", Vec2{0, -250})};
 }
 
