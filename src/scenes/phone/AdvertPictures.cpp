@@ -75,7 +75,7 @@ AdvertCard advertCard(Object& parent, int number) {
 
     Object& body = panel(card, "Tip", {720, 820}, tip.title);
     Button& tipButton = asButton(namedPicture(body, "TipPicture", tip.picture, {0, 44}));
-    label(body, tip.advice, {0, -300}, 42);
+    label(body, tip.advice, {0, -300}, 40);
     body.attach<Animator>().addEntry(Clip("Arrive", 0.4f).scale(body, {{0, 0.7f}, {0.4f, 1, Ease::OutBack}}));
     tipButton.object().attach<Animator>().addEntry(
         Clip("Sway", 2.4f).looping().angle(tipButton.object(), {{0, -3}, {1.2f, 3}, {2.4f, -3}}));
