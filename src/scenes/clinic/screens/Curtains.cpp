@@ -1,6 +1,7 @@
 // What hides the clinic while it is made ready.
 #include "scenes/clinic/screens/Fittings.h"
 #include "scenes/clinic/screens/Screens.h"
+#include "scenes/menus/Backdrops.h"
 #include "scenes/pieces/Hints.h"
 
 namespace plombix {
@@ -35,7 +36,7 @@ void splash(Object& parent, UIHandler& ui) {
 Object& loadingPicture(Object& parent) {
     Object& screen = curtain(parent, "loading", "menu/wallpaper").setActive(false);
     Object& ring = screen.add("Ring", Vec2(0, 70));
-    rays(ring, Vec2(0), 640);
+    sunRays(ring, Vec2(0));
     pulse(picture(ring, "menu/tooth_doctor").object().setScale(1.15f), 1.05f).setEnabled(true);
     float angle = 60;
     float beat = 0;

@@ -28,9 +28,9 @@ void clinicMenu(Object& parent, UIHandler& ui, GameManager& game) {
     ui.MenuPanel = menu;
     roundButton(menu, "Home", Tint::Blue, "home", {-322, 362}, withClick(ui, action(ui, &UIHandler::HomeButton)));
     roundButton(menu, "Settings", Tint::Purple, "gear", {322, 362}, action(ui, &UIHandler::SettingsBtn, true));
-    roundButton(menu, "PreviousPatient", Tint::Yellow, "left", {-332, -290},
+    roundButton(menu, "PreviousPatient", Tint::Yellow, "left", {-322, -376},
                 withClick(ui, action(game, &GameManager::PreviousCharacter)));
-    roundButton(menu, "NextPatient", Tint::Yellow, "right", {332, -290},
+    roundButton(menu, "NextPatient", Tint::Yellow, "right", {322, -376},
                 withClick(ui, action(game, &GameManager::NextCharacter)));
     roundButton(menu, "Shop", Tint::Orange, "cart", {-296, -530}, action(ui, &UIHandler::StoreBtn))
         .object()

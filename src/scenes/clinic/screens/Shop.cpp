@@ -34,12 +34,12 @@ Object& itemButton(Object& page, const std::string& name, const std::string& spr
 
 // Gives the grey cover and the words, which lie over both faces.
 std::pair<Ref<Object>, Ref<Text>> buyButton(Object& page, const std::string& name, Action onClick) {
-    constexpr float Width = 520;
+    constexpr float Width = 564;
     Button& button = wideButton(page, name, Tint::Green, "lock", {0, ButtonRow}, std::move(onClick), Width);
     Object& cover = slab(button.object(), "ui/button/grey/wide", Vec2(0), {Width, 128}, 60).object();
     Text& words = caption(button, "", 42);
     words.object().localPosition.x = 36;
-    picture(button.object(), "clinic/coin", {-194, 5});
+    picture(button.object(), "clinic/coin", {-218, 5});
     return {cover, words};
 }
 
