@@ -63,7 +63,7 @@ std::vector<Ref<Object>> addChairs(Object& room) {
 std::vector<Ref<Object>> addDecorations(Object& room) {
     const std::vector<Ref<Object>> decorations{
         addStanding(room, "Plant", plantModel(), {1.25f, 0, 0.9f}, 0.8f),
-        addFramedPicture(room, "rainbow", {1.1f, 0.77f}, palette::Yellow, {-1.45f, 4.15f}),
+        addFramedPicture(room, "rainbow", {0.86f, 0.6f}, palette::Yellow, {-0.98f, 2.85f}),
         addStanding(room, "Balloons", balloonsModel(), {1.45f, 0, 1.3f}, 0.5f),
         addStanding(room, "FishBowl", fishStandModel(), {-1.2f, 0, -0.9f}, 0.9f),
         addStanding(room, "Teddy", teddyModel(), {1.15f, 0, -0.8f}, 1.1f, 18),
