@@ -25,6 +25,7 @@
 #include "scenes/clinic/models/ToolModels.h"
 #include "scenes/pieces/Effects.h"
 #include "scenes/pieces/Widgets.h"
+#include "scenes/procedures/PluckDemo.h"
 
 namespace plombix {
 
@@ -83,6 +84,7 @@ void buildWorkbench(Scene& scene) {
     addPixelGrid(scene);
     addSpinner(scene);
     addWanderingSparkles(scene);
+    pluckDemo(scene, {290, -290});
 
     Object& aids = scene.add("Aids");
     aids.attach<CaptureScreen>();
@@ -92,7 +94,7 @@ void buildWorkbench(Scene& scene) {
     aids.attach<roundInt>().value = 2.5f;
     aids.attach<WorkingInEditor>()._gos = {aids.add("First"), aids.add("Second")};
     label(scene,
-          "Click to cut the ball and call the teddy. Swipe to spin the star.\n"
+          "Click to cut the ball and call the teddy. Swipe to spin the star. Drag the plier.\n"
           "Arrows circle the camera, W A S D tilt the scaler, K takes a screenshot.",
           {0, -560}, 22);
 }

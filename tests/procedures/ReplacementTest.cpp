@@ -96,6 +96,7 @@ TEST_F(Replacement, AGermShrinksOnlyUnderTheLaserAndTheThirdSendsItHome) {
 
 TEST_F(Replacement, TheTweezerTakesOneBitAtATimeToTheDish) {
     Object& tweezer = playUpTo("Tweezer");
+    player.ear().forget();
     // Between the two lower bits, where its trigger touches both.
     const Vec2 between =
         (placeOf(player.object("replacement/bit_sweet")) + placeOf(player.object("replacement/bit_carrot"))) / 2.f;
@@ -137,6 +138,23 @@ TEST_F(Replacement, TheNewToothClosesTheWorkshopAndEndsTheLevel) {
     EXPECT_EQ(manager().tooth->sprite(), sprite("replacement/in_mouth_after"));
     EXPECT_FALSE(player.canPress("ToothReplace_TrayTool"));
     EXPECT_NEAR(secondsUntil([&] { return player.ear().heard("effects/good_job"); }), 0.9, 0.05);
+}
+
+TEST(StandAlonePlier, ADragPlucksTheToothAndASecondChangesNothing) {
+    Player player;
+    player.load("Workbench");
+    const Object& plier = player.object("MovingPlier");
+    const Object& tooth = player.object("PluckedTooth");
+    const float seated = tooth.position().y;
+    player.tap("MovingPlier");
+    player.wait(3);
+    EXPECT_EQ(tooth.position().y, seated);
+
+    for (int drags = 0; drags < 2; ++drags) {
+        player.drag(Vec2(plier.position()), Vec2(plier.position()) - Vec2(0, 60));
+        player.wait(3);
+        EXPECT_NEAR(tooth.position().y, seated + 111, 1);
+    }
 }
 
 } // namespace

@@ -60,9 +60,9 @@ TeethReplacement_Insect& insect(Object& socket) {
     Object& lair = socket.add("Lair").setScale(0);
     lair.attach<Animator>().addEntry(Clip("CrawlOut", 0.9f)
                                          .scale(lair, {{0.5f, 0}, {0.9f, 1.15f, Ease::OutBack}})
-                                         .position(lair, {{0.5f, {0, -40}}, {0.9f, {0, 62}, Ease::OutBack}}));
+                                         .position(lair, {{0.5f, {0, -40}}, {0.9f, {0, 80}, Ease::OutBack}}));
     Image& body = namedPicture(lair, "Insect", "replacement/insect", {-30, 0});
-    tapHint(body.object(), {-24, -14});
+    tapHint(body.object(), {-40, -14});
     auto& script = body.object().attach<TeethReplacement_Insect>();
     script.finishParticle = sparkleBurst(lair, {-20, 0}, Vec2(140));
     pressable(body).onDown = action(script, &TeethReplacement_Insect::OnClick);

@@ -8,10 +8,22 @@ namespace plombix {
 
 namespace {
 
+// On the wall beside the lamp, and above it in a tall window.
+void twinkle(Object& wall) {
+    float beat = 0.9f;
+    for (const Vec2& at :
+         {Vec2(-310, 560), Vec2(-205, 610), Vec2(222, 585), Vec2(-260, 760), Vec2(290, 730), Vec2(130, 850)}) {
+        auto& glint = picture(wall, "fx/sparkle", at).object().attach<ScaleTween>(0.55f, 1.1f, beat += 0.13f);
+        glint.loop = Loop::PingPong;
+        glint.ease = Ease::InOutSine;
+    }
+}
+
 Object& cover(Object& parent, const std::string& name) {
     Object& root = parent.add(name).setActive(false);
     veil(root, "Veil", Clear);
     backdrop(root, "workshop/backdrop");
+    twinkle(root);
     return root;
 }
 
