@@ -17,14 +17,12 @@ void AdvertManager::loadDirect(AdvertKind kind, const std::string& unit, const D
 }
 
 void AdvertManager::loadMediated(AdvertKind kind, const std::string& unit) {
-    attempt(
-        "Exception While Loading an Advert ", [&] { mediatingNetwork().load(kind, unit); });
+    attempt("Exception While Loading an Advert ", [&] { mediatingNetwork().load(kind, unit); });
 }
 
 template <class Advert> void AdvertManager::discard(std::shared_ptr<Advert>& advert) {
     if (const std::shared_ptr<Advert> old = std::exchange(advert, nullptr))
-        attempt(
-            "Exception While Destroying an Advert ", [&] { old->destroy(); });
+        attempt("Exception While Destroying an Advert ", [&] { old->destroy(); });
 }
 
 template void AdvertManager::discard(std::shared_ptr<DirectAdvert>&);

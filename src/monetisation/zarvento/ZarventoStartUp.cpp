@@ -79,8 +79,7 @@ void Zarvento::setMainmenuScene() {
 
 void Zarvento::startConsenting() {
     try {
-        service<ConsentService>().update(
-            isChildDirected, [this](const auto& error) { OnConsentInfoUpdated(error); });
+        service<ConsentService>().update(isChildDirected, [this](const auto& error) { OnConsentInfoUpdated(error); });
     } catch (const std::exception& failure) {
         OnConsentInfoUpdated(failure.what());
     }

@@ -43,8 +43,7 @@ int Zarvento::getUserReviewValue() const {
 }
 
 void Zarvento::startCheckingForAnUpdate() {
-    attempt(
-        UpdateCheckFailed, [this] { CheckForUpdate(); });
+    attempt(UpdateCheckFailed, [this] { CheckForUpdate(); });
 }
 
 // Whether there is an update at all is the store's business: it answers the start request either way.
@@ -56,8 +55,7 @@ void Zarvento::CheckForUpdate() {
         }
         log(toText("App Update Check is Successful.Starting Update Logic with Staneless Days: ",
                    info.stalenessDays ? std::to_string(*info.stalenessDays) : "", " and Priroty: ", info.priority));
-        attempt(
-            UpdateFailed, [&] { StartFlexibleUpdate(info); });
+        attempt(UpdateFailed, [&] { StartFlexibleUpdate(info); });
     });
 }
 

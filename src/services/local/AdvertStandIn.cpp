@@ -14,14 +14,12 @@ void AdvertStandIn::startNetwork(const std::string& details, Callback started) {
 }
 
 void AdvertStandIn::requestAdvert(AdvertKind kind, const std::string& unit, Answer answer) const {
-    request(
-        "load", nameOf(kind) + " " + unit,
-        [this, unit, answer = std::move(answer)](const ServiceError& error) {
-            if (!running_)
-                answer("NotStarted");
-            else
-                answer(unit.empty() ? "NoUnit" : error);
-        });
+    request("load", nameOf(kind) + " " + unit, [this, unit, answer = std::move(answer)](const ServiceError& error) {
+        if (!running_)
+            answer("NotStarted");
+        else
+            answer(unit.empty() ? "NoUnit" : error);
+    });
 }
 
 void AdvertStandIn::present(AdvertKind kind, const std::string& unit, bool loaded, Showing showing) const {
@@ -40,12 +38,10 @@ void AdvertStandIn::present(AdvertKind kind, const std::string& unit, bool loade
 }
 
 void AdvertStandIn::followBanner(Callback returned) const {
-    phone.deliver(
-        0,
-        [this, returned = std::move(returned)] {
-            if (!phone.screen.hasCard())
-                phone.screen.showCard({.closed = returned});
-        });
+    phone.deliver(0, [this, returned = std::move(returned)] {
+        if (!phone.screen.hasCard())
+            phone.screen.showCard({.closed = returned});
+    });
 }
 
 std::int64_t AdvertStandIn::microsPerImpression(AdvertKind kind) {

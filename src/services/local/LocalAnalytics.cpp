@@ -30,12 +30,10 @@ void LocalAnalytics::logEvent(const std::string& name, const NamedValues& parame
 }
 
 void LocalAnalytics::listenForMessagingToken(std::function<void(const std::string& token)> listener) {
-    request(
-        "messagingToken", {},
-        [listener = std::move(listener)](const ServiceError& error) {
-            if (!error)
-                listener("local-token");
-        });
+    request("messagingToken", {}, [listener = std::move(listener)](const ServiceError& error) {
+        if (!error)
+            listener("local-token");
+    });
 }
 
 void LocalAnalytics::setDefaults(const NamedValues& values, Callback done) {
@@ -49,23 +47,19 @@ void LocalAnalytics::setDefaults(const NamedValues& values, Callback done) {
 }
 
 void LocalAnalytics::fetch(double cacheSeconds, Answer answer) {
-    request(
-        "fetch", toText("cache=", cacheSeconds),
-        [this, answer](const ServiceError& error) {
-            if (!error)
-                fetched_ = served;
-            answer(error);
-        });
+    request("fetch", toText("cache=", cacheSeconds), [this, answer](const ServiceError& error) {
+        if (!error)
+            fetched_ = served;
+        answer(error);
+    });
 }
 
 void LocalAnalytics::activate(Answer answer) {
-    requestLocally(
-        "activate",
-        [this, answer = std::move(answer)](const ServiceError& error) {
-            if (!error)
-                active_ = fetched_;
-            answer(error);
-        });
+    requestLocally("activate", [this, answer = std::move(answer)](const ServiceError& error) {
+        if (!error)
+            active_ = fetched_;
+        answer(error);
+    });
 }
 
 std::string LocalAnalytics::text(const std::string& key) const {
@@ -88,11 +82,9 @@ bool LocalAnalytics::flag(const std::string& key) const {
 }
 
 void LocalAnalytics::requestLocally(const std::string& step, Answer answer) const {
-    request(
-        step, {},
-        [this, step, answer = std::move(answer)](const ServiceError& error) {
-            answer(failingSteps.contains(step) ? error : ServiceError{});
-        });
+    request(step, {}, [this, step, answer = std::move(answer)](const ServiceError& error) {
+        answer(failingSteps.contains(step) ? error : ServiceError{});
+    });
 }
 
 } // namespace plombix

@@ -21,15 +21,13 @@ void LocalAttribution::listenForResponses(std::function<void(int statusCode)> li
 
 // The key and the token below are credentials and stay out of the record.
 void LocalAttribution::start(const std::string& /*key*/, const std::string& appId, ConversionListener& listener) {
-    request(
-        "start", appId,
-        [this, &listener](const ServiceError& error) {
-            notify(responseListener_, error ? 503 : 200);
-            if (error)
-                listener.onConversionDataFail(*error);
-            else
-                listener.onConversionDataSuccess("organic");
-        });
+    request("start", appId, [this, &listener](const ServiceError& error) {
+        notify(responseListener_, error ? 503 : 200);
+        if (error)
+            listener.onConversionDataFail(*error);
+        else
+            listener.onConversionDataSuccess("organic");
+    });
 }
 
 void LocalAttribution::setUninstallToken(const std::string& /*token*/) {

@@ -7,12 +7,10 @@ void LocalConsent::update(bool underAge, Answer answer) {
 }
 
 void LocalConsent::showFormIfRequired(Answer answer) {
-    request(
-        "form", {},
-        [this, answer = std::move(answer)](const ServiceError& error) {
-            granted_ = userAgrees && !error;
-            answer(error);
-        });
+    request("form", {}, [this, answer = std::move(answer)](const ServiceError& error) {
+        granted_ = userAgrees && !error;
+        answer(error);
+    });
 }
 
 void LocalConsent::askTrackingPermission(std::function<void(int status)> answer) {

@@ -125,11 +125,9 @@ void LocalDirectNetwork::start(Callback started) {
 }
 
 void LocalDirectNetwork::load(AdvertKind kind, const std::string& unit, Loaded loaded) {
-    requestAdvert(
-        kind, unit,
-        [this, kind, unit, loaded = std::move(loaded)](const ServiceError& error) {
-            loaded(error ? nullptr : std::make_shared<LocalAdvert>(*this, kind, unit), error.value_or(""));
-        });
+    requestAdvert(kind, unit, [this, kind, unit, loaded = std::move(loaded)](const ServiceError& error) {
+        loaded(error ? nullptr : std::make_shared<LocalAdvert>(*this, kind, unit), error.value_or(""));
+    });
 }
 
 std::shared_ptr<DirectBanner> LocalDirectNetwork::createBanner(const std::string& unit, BannerSize size,

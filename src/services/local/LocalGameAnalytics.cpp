@@ -5,8 +5,7 @@
 namespace plombix {
 
 void LocalGameAnalytics::start() {
-    request(
-        "start", {}, [this](const ServiceError& error) { started_ = started_ || !error; });
+    request("start", {}, [this](const ServiceError& error) { started_ = started_ || !error; });
 }
 
 void LocalGameAnalytics::customEvent(const std::string& name, const TextPairs& parameters) {
@@ -24,12 +23,10 @@ void LocalGameAnalytics::advertEvent(Advert advert, const std::string& location)
 }
 
 void LocalGameAnalytics::updateRemoteValues(Callback done) {
-    request(
-        "updateRemoteValues", {},
-        [done = std::move(done)](const ServiceError& error) {
-            if (!error)
-                done();
-        });
+    request("updateRemoteValues", {}, [done = std::move(done)](const ServiceError& error) {
+        if (!error)
+            done();
+    });
 }
 
 } // namespace plombix

@@ -39,16 +39,14 @@ void LocalMediatingNetwork::disableCreativeDebugger() {
 }
 
 void LocalMediatingNetwork::load(AdvertKind kind, const std::string& unit) {
-    requestAdvert(
-        kind, unit,
-        [this, slot = Slot{kind, unit}](const ServiceError& error) {
-            if (error) {
-                notify(listeners_[slot.first].failedToLoad, slot.second, *error);
-                return;
-            }
-            ready_.insert(slot);
-            report(&Events::loaded, slot);
-        });
+    requestAdvert(kind, unit, [this, slot = Slot{kind, unit}](const ServiceError& error) {
+        if (error) {
+            notify(listeners_[slot.first].failedToLoad, slot.second, *error);
+            return;
+        }
+        ready_.insert(slot);
+        report(&Events::loaded, slot);
+    });
 }
 
 bool LocalMediatingNetwork::isReady(AdvertKind kind, const std::string& unit) const {

@@ -3,9 +3,8 @@
 namespace plombix {
 
 void LocalStore::prepareReview(std::function<void(const ServiceError&, ReviewTicket)> answer) {
-    request(
-        "prepareReview", {},
-        [this, answer = std::move(answer)](const ServiceError& error) { answer(error, {++ticketsIssued_}); });
+    request("prepareReview", {},
+            [this, answer = std::move(answer)](const ServiceError& error) { answer(error, {++ticketsIssued_}); });
 }
 
 void LocalStore::launchReview(ReviewTicket ticket, Answer answer) {
@@ -13,8 +12,7 @@ void LocalStore::launchReview(ReviewTicket ticket, Answer answer) {
 }
 
 void LocalStore::checkForUpdate(std::function<void(const ServiceError&, UpdateInfo)> answer) {
-    request(
-        "checkForUpdate", {}, [answer = std::move(answer)](const ServiceError& error) { answer(error, {}); });
+    request("checkForUpdate", {}, [answer = std::move(answer)](const ServiceError& error) { answer(error, {}); });
 }
 
 void LocalStore::startUpdate(const UpdateInfo& /*info*/, const UpdateOptions& options, Callback done) {
@@ -23,9 +21,8 @@ void LocalStore::startUpdate(const UpdateInfo& /*info*/, const UpdateOptions& op
 }
 
 void LocalStore::completeUpdate(Answer answer) {
-    request(
-        "completeUpdate", {},
-        [answer = std::move(answer)](const ServiceError& error) { answer(error.value_or("NoUpdate")); });
+    request("completeUpdate", {},
+            [answer = std::move(answer)](const ServiceError& error) { answer(error.value_or("NoUpdate")); });
 }
 
 } // namespace plombix

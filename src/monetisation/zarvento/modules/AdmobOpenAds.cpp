@@ -19,8 +19,7 @@ bool mediatingNetworkIsUsed() {
 } // namespace
 
 void AdmobOpenAds::InternalOpeanAdOnStartup() {
-    attempt(
-        StartFailed, [this] { directNetwork().start(handler(&AdmobOpenAds::onStartedForLaunch)); });
+    attempt(StartFailed, [this] { directNetwork().start(handler(&AdmobOpenAds::onStartedForLaunch)); });
 }
 
 void AdmobOpenAds::onStartedForLaunch() {

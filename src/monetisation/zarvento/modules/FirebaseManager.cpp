@@ -89,12 +89,8 @@ void FirebaseManager::setDefaults() {
 
 // After a failed fetch the service answers with what it had before, so the chain goes on.
 void FirebaseManager::fetch() {
-    service<AnalyticsService>().fetch(
-        FetchCacheSeconds,
-        [this](const ServiceError&) {
-            attempt(
-                StartFailed, [this] { activate(); });
-        });
+    service<AnalyticsService>().fetch(FetchCacheSeconds,
+                                      [this](const ServiceError&) { attempt(StartFailed, [this] { activate(); }); });
 }
 
 void FirebaseManager::activate() {
@@ -102,8 +98,7 @@ void FirebaseManager::activate() {
         if (error)
             log(StartFailed + *error);
         else
-            attempt(
-                StartFailed, [this] { FetchComplete(); });
+            attempt(StartFailed, [this] { FetchComplete(); });
     });
 }
 
@@ -129,17 +124,15 @@ void FirebaseManager::FetchComplete() {
 }
 
 void FirebaseManager::takeThresholds() {
-    attempt(
-        "The revenue thresholds are not valid: ",
-        [this] {
-            if (const std::optional<RootObject> ltvData = parseThresholds(LTVjson)) {
-                LtvDay1Top10 = ltvData->ltvjson.AdLTV_OneDay_Top10Percent;
-                LtvDay1Top20 = ltvData->ltvjson.AdLTV_OneDay_Top20Percent;
-                LtvDay1Top30 = ltvData->ltvjson.AdLTV_OneDay_Top30Percent;
-                LtvDay1Top40 = ltvData->ltvjson.AdLTV_OneDay_Top40Percent;
-                LtvDay1Top50 = ltvData->ltvjson.AdLTV_OneDay_Top50Percent;
-            }
-        });
+    attempt("The revenue thresholds are not valid: ", [this] {
+        if (const std::optional<RootObject> ltvData = parseThresholds(LTVjson)) {
+            LtvDay1Top10 = ltvData->ltvjson.AdLTV_OneDay_Top10Percent;
+            LtvDay1Top20 = ltvData->ltvjson.AdLTV_OneDay_Top20Percent;
+            LtvDay1Top30 = ltvData->ltvjson.AdLTV_OneDay_Top30Percent;
+            LtvDay1Top40 = ltvData->ltvjson.AdLTV_OneDay_Top40Percent;
+            LtvDay1Top50 = ltvData->ltvjson.AdLTV_OneDay_Top50Percent;
+        }
+    });
 }
 
 void FirebaseManager::setFirebaseRemoteValuesGameLogicFN(DefaultsProvider provider, Callback callback) {

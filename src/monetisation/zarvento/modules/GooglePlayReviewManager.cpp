@@ -17,8 +17,7 @@ void GooglePlayReviewManager::log(const std::string& text) {
 
 void GooglePlayReviewManager::loadData() {
     if (EnableInAppReview)
-        attempt(
-            LoadFailed, [this] { loadAppReviewDialog(); });
+        attempt(LoadFailed, [this] { loadAppReviewDialog(); });
 }
 
 void GooglePlayReviewManager::loadAppReviewDialog() {

@@ -20,12 +20,10 @@ void MaxOpenAds::onStart() {
 }
 
 void MaxOpenAds::InternalOpeanAdOnStartup() {
-    startMediatingNetwork(
-        mediatingOptionsWithConsent(),
-        [this] {
-            flg_loadOpenAdonStartUpForInterLoading |= decideLaunchLoad();
-            startDirectNetworkIfUsed();
-        });
+    startMediatingNetwork(mediatingOptionsWithConsent(), [this] {
+        flg_loadOpenAdonStartUpForInterLoading |= decideLaunchLoad();
+        startDirectNetworkIfUsed();
+    });
 }
 
 void MaxOpenAds::startWithoutLaunchAdvert() {

@@ -75,24 +75,20 @@ MediatingNetwork::Options OpenAdsManager::mediatingOptionsWithConsent() {
 void OpenAdsManager::startMediatingNetwork(const MediatingNetwork::Options& options, Callback first) {
     const auto started = [this, first = std::move(first)] {
         notify(first);
-        attempt(
-            "Exception While Setting the Debugger ",
-            [] {
-                MediatingNetwork& network = mediatingNetwork();
-                zarvento().isTestModeEnabled ? network.showMediationDebugger() : network.disableCreativeDebugger();
-            });
+        attempt("Exception While Setting the Debugger ", [] {
+            MediatingNetwork& network = mediatingNetwork();
+            zarvento().isTestModeEnabled ? network.showMediationDebugger() : network.disableCreativeDebugger();
+        });
         MaxSDKInitted = true;
     };
     attempt("Exception While Starting the Mediating Network ", [&] { mediatingNetwork().start(options, started); });
 }
 
 void OpenAdsManager::startDirectNetwork() {
-    attempt(
-        "Exception While Starting the Direct Network ",
-        [this] {
-            directNetwork().raiseEventsOnMainLoop();
-            directNetwork().start([this] { AdmobSDKInnit = true; });
-        });
+    attempt("Exception While Starting the Direct Network ", [this] {
+        directNetwork().raiseEventsOnMainLoop();
+        directNetwork().start([this] { AdmobSDKInnit = true; });
+    });
 }
 
 bool OpenAdsManager::loadRewardedInterstitialIfUsed() {

@@ -8,8 +8,7 @@ namespace {
 
 // Every call to the service goes through here.
 template <class Call> void withService(Call call) {
-    attempt(
-        "The attribution service failed: ", [&] { call(service<AttributionService>()); });
+    attempt("The attribution service failed: ", [&] { call(service<AttributionService>()); });
 }
 
 void logToService(const std::string& text) {
