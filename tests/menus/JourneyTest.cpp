@@ -1,5 +1,5 @@
 #include "Menus.h"
-#include "core/MyConstants.h"
+#include "menus/career/CareerModeSelection.h"
 
 namespace plombix {
 
@@ -102,10 +102,23 @@ TEST_F(Journey, AStoredProgressOutOfRangeOpensTheNearestNumberOfLevels) {
     }
 }
 
+TEST_F(Journey, OnceTheCareerWasLeftAChosenLevelIsReachedThroughThePatients) {
+    press({"Career"});
+    player.script<CareerModeSelection>().SelectAdvancedMode(false); // no shipped button does this
+    EXPECT_EQ(nextScene(), "SelectionScreen");
+    EXPECT_FALSE(inCareer());
+
+    press({"Settings", "Home", "Career", "Level1"});
+    EXPECT_EQ(nextScene(), "SelectionScreen");
+    EXPECT_TRUE(inCareer());
+    EXPECT_EQ(MyUtils::GetInt("CAREER_MODE_SELECTED_LEVEL"), 1);
+}
+
 TEST_F(Journey, TheFirstCareerVisitIsGreetedLetterByLetter) {
     MyUtils::SetBool("CAREER_MODE", true);
     player.load("GameplayCommon");
-    const std::string& text = player.object("FirstVisit").search([](Object& o) { return o.find<Text>(); })->get<Text>().text;
+    const std::string& text =
+        player.object("FirstVisit").search([](Object& o) { return o.find<Text>(); })->get<Text>().text;
     EXPECT_EQ(text, "");
     player.wait(1);
     EXPECT_THAT(text, testing::AnyOf("A new ", "A new p"));

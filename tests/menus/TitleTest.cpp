@@ -1,6 +1,6 @@
 #include "Menus.h"
 #include "core/MyConstants.h"
-#include "menus/title/MainMenu.h"
+
 #include "services/local/StandIns.h"
 
 namespace plombix {
@@ -81,7 +81,8 @@ TEST_F(Title, TheRatingPopupComesBackUntilItHasHadARating) {
 }
 
 TEST_F(Title, EachFanSwitchesTheMusicAndFoldsAwayAgain) {
-    for (const auto& [scene, stopsAtOnce] : {std::pair{"MainMenu", true}, {"ModeSelection", true}, {"PatientCarousel", false}}) {
+    for (const auto& [scene, stopsAtOnce] :
+         {std::pair{"MainMenu", true}, {"ModeSelection", true}, {"PatientCarousel", false}}) {
         SCOPED_TRACE(scene);
         player.load(scene);
         press({"Settings"});

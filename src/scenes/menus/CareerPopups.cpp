@@ -34,8 +34,12 @@ Object& careerRoad(Object& parent, Vec2 at) {
     return road;
 }
 
+std::string levelPicture(int level) {
+    return toText("menu/career/level_", level);
+}
+
 Image& badge(Object& road, int level) {
-    Image& face = namedPicture(road, toText("Badge", level), toText("menu/career/level_", level), roadStop(level));
+    Image& face = namedPicture(road, toText("Badge", level), levelPicture(level), roadStop(level));
     face.size *= 0.9f;
     return face;
 }
@@ -110,8 +114,9 @@ Object& careerEndPopup(Object& parent) {
 
     end.subPopupBG = veil(root);
     end.subPopupBG->object().setActive(false);
+    const int next = std::clamp(MyUtils::GetInt(MyConstants::CAREER_MODE_SELECTED_LEVEL), 1, CareerLevelCount - 1) + 1;
     end.continueCareerPopup =
-        confirmation(end, "Play on?", "menu/tooth_doctor", action(end, &CareerModePopup::Yes_ContinueCareer));
+        confirmation(end, "Play on?", levelPicture(next), action(end, &CareerModePopup::Yes_ContinueCareer));
     end.goToHomePopup =
         confirmation(end, "Go home?", "menu/tooth_goodbye", action(end, &CareerModePopup::Yes_GoToHome));
 
