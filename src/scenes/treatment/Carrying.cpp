@@ -15,7 +15,7 @@ namespace plombix {
 
 namespace {
 
-constexpr Vec2 DishPlace{-225, 370}; // on the screen, over the patient's hair
+constexpr Vec2 DishPlace{-278, 90}; // on the screen: by the cheek, so that no tool is carried across an eye
 constexpr Tooth BadTooth = Tooth::U5;
 
 struct Stuck {
@@ -52,7 +52,7 @@ Object& slidingTray(TreatmentRoom& room, const std::string& name, const std::str
 // While the tool carries something, a ring and a hand lead it here.
 template <class Tray> Tray& dishFor(TreatmentRoom& room, CarryTool& tool, const std::string& tag) {
     Object& dish = slidingTray(room, className(typeid(Tray)), "dish");
-    asTarget(dish.get<Image>(), tag, {190, 130});
+    asTarget(dish.get<Image>(), tag, {170, 80});
     const auto carrying = [&tool] { return tool.haveAlreadyLeaf; };
     showWhile(ringHint(dish, Vec2(0), 240), carrying);
     turnHint(tool.object(), tag).condition = carrying;

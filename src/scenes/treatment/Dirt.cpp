@@ -7,6 +7,8 @@
 #include "treatment/dirt/YellowDirtTool.h"
 #include "treatment/dirt/YellowDirtTool2.h"
 
+#include <algorithm>
+
 namespace plombix {
 
 namespace {
@@ -17,6 +19,10 @@ std::string art(const std::string& name) {
     return "treatment/dirt/" + name;
 }
 
+bool hasToolOnIt(const Object& spot) {
+    return std::ranges::any_of(spot.children(), &Object::active);
+}
+
 // Gives the hidden parent of their hints.
 Object& addSpots(TreatmentRoom& room, const char* colour, const char* tag, std::initializer_list<Tooth> teeth) {
     Object& hints = room.hints();
@@ -24,7 +30,7 @@ Object& addSpots(TreatmentRoom& room, const char* colour, const char* tag, std::
         Image& spot = picture(room.mouth(), art(colour), rootOf(tooth));
         asTarget(spot, tag, Vec2(64)).attach<GreenDirtCollider>().hint = ringHint(hints, rootOf(tooth), 90);
         showWhile(room.finishSparkles(rootOf(tooth), Vec2(50)),
-                  [&spot] { return spot.fade() == 0 && spot.object().childCount() > 0; }); // the tool is still on it
+[&spot] { return spot.fade() == 0 && hasToolOnIt(spot.object()); });
     }
     return hints;
 }
@@ -46,6 +52,7 @@ GreenDirtTool& scraper(TreatmentRoom& room, Bar bar) {
     auto& tool = putOut<GreenDirtTool>(room, bar, {-220, -72}, {0, 130},
                                        {.rest = art("scraper"), .tip = {0, 150}, .reach = {70, 90}});
     tool.get<Image>().pivot = {0.5f, 30.f / 220};
+    tool.object().layer = Layer::Popup; // from a lower tooth its handle reaches over the other two
     return tool;
 }
 
