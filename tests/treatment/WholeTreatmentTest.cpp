@@ -63,7 +63,9 @@ TEST_P(WholeTreatment, CanBeFinishedAfterMischief) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Scenes, WholeTreatment,
-                         testing::Values("GameplayMain", "GameplayCareerMode_3", "GameplayCareerMode_8"),
+                         testing::Values("GameplayMain", "GameplayCareerMode_1", "GameplayCareerMode_2",
+                                         "GameplayCareerMode_3", "GameplayCareerMode_4", "GameplayCareerMode_5",
+                                         "GameplayCareerMode_8"),
                          [](const auto& scene) { return scene.param; });
 
 using TheEnd = TreatmentVisit;

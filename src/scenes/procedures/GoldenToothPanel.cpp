@@ -3,6 +3,7 @@
 #include "core/decor/PowerUp.h"
 #include "scenes/pieces/Effects.h"
 #include "scenes/procedures/golden/GoldBench.h"
+#include "scenes/treatment/Carrying.h"
 
 namespace plombix {
 
@@ -37,7 +38,7 @@ Object& risingTray(Object& panel) {
 }
 
 Object& greenSmoke(Object& parent) {
-    return effect(parent, "GreenSmoke", {-215, 330},
+    return effect(parent, "GreenSmoke", DishPlace,
                   {.sprites = {sprite("fx/puff")},
                    .colors = {palette::Green, palette::Mint, rgb(0xd8f7c4)},
                    .burst = 16,

@@ -15,7 +15,6 @@ namespace plombix {
 
 namespace {
 
-constexpr Vec2 DishPlace{-278, 90}; // on the screen: by the cheek, so that no tool is carried across an eye
 constexpr Tooth BadTooth = Tooth::U5;
 
 struct Stuck {
@@ -82,10 +81,10 @@ void tweezers(TreatmentRoom& room, Object& object, const Litter& litter, const s
 }
 
 // Gives the hidden tray, which slides in when it is shown.
-Object& newTooth(TreatmentRoom& room, const std::string& look) {
+Object& newTooth(TreatmentRoom& room, const std::string& looseLook, const std::string& placedLook) {
     Object& cushion = slidingTray(room, "TeethTray", "cushion").setActive(false);
     cushion.get<PositionTween>().setEnabled(true);
-    Image& image = namedPicture(cushion, "5Teeth", look);
+    Image& image = namedPicture(cushion, "5Teeth", looseLook);
     image.leastHitSize = Vec2(180);
     Object& loose = image.object();
     loose.layer = Layer::Foreground;
@@ -97,7 +96,7 @@ Object& newTooth(TreatmentRoom& room, const std::string& look) {
     hint.condition = [&] { return tooth.canMove && !carried.enabled(); };
     hint.hand->layer = Layer::Foreground;
 
-    Image& placed = namedPicture(room.tooth(BadTooth), "TeethAttach", look);
+    Image& placed = namedPicture(room.tooth(BadTooth), "TeethAttach", placedLook);
     placed.setEnabled(false);
     asTarget(placed, "TeethAttach", Vec2(90)).attach<TeethAttach>().tray = cushion;
     Object& ring = showWhile(room.hints(), [&] { return carried.enabled(); });
@@ -140,11 +139,11 @@ void woodTweezers(TreatmentRoom& room, Object& tool) {
 }
 
 void pliers(TreatmentRoom& room, Object& tool) {
-    pliersLeadingTo(room, tool, newTooth(room, "mouth/upper_2"));
+    pliersLeadingTo(room, tool, newTooth(room, art("new_tooth"), "mouth/upper_2"));
 }
 
 void goldenPliers(TreatmentRoom& room, Object& tool) {
-    pliersLeadingTo(room, tool, goldenToothPanel(room, newTooth(room, art("golden_tooth"))));
+    pliersLeadingTo(room, tool, goldenToothPanel(room, newTooth(room, art("golden_tooth"), "mouth/golden")));
 }
 
 } // namespace plombix

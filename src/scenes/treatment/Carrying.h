@@ -5,6 +5,8 @@
 // The tools that take something out of the mouth, each with its dish.
 namespace plombix {
 
+inline constexpr Vec2 DishPlace{-278, 90}; // on the screen: by the cheek, so that no tool is carried across an eye
+
 void leafTweezers(TreatmentRoom& room, Object& tool);
 void woodTweezers(TreatmentRoom& room, Object& tool);
 

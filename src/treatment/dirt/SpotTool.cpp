@@ -15,6 +15,7 @@ void SpotTool::setDown() {
 
 void SpotTool::sitOn(Object& spot, Vec2 at) {
     freeze();
+    isBegin = false; // a finger that stays down must not draw it off the tray again with its collider off
     hintParent->setActive(false);
     object().setParent(spot);
     object().setLocalPosition(at).setScale(1); // it takes on the mouth's zoom, or its tip would fall short
