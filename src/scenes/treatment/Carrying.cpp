@@ -32,7 +32,7 @@ struct Litter {
 const Litter Leaves{
     "leaf", "LeafCollider", "LeafTrayCollider", {{{{-154, 36}, 200}, {{0, 26}, 165}, {{156, 36}, 160}}}};
 const Litter Splinters{
-    "splinter", "WoodCollider", "WoodTrayCollider", {{{{-126, -46}, -20}, {{-64, -56}, -4}, {{128, -46}, 18}}}};
+    "splinter", "WoodCollider", "WoodTrayCollider", {{{{-184, -30}, -32}, {{-66, -56}, -6}, {{128, -46}, 18}}}};
 
 std::string art(const std::string& name) {
     return "treatment/pick/" + name;
