@@ -60,12 +60,16 @@ void Contacts::step() {
 
 std::vector<Contacts::Pair> Contacts::overlaps() const {
     std::vector<Corners> boxes;
-    for (const Side& side : sides_)
-        boxes.push_back(side.collider->corners());
+    std::vector<Rect> upright; // around each box: most pairs lie far apart, and this tells so cheaply
+    for (const Side& side : sides_) {
+        const Corners& box = boxes.emplace_back(side.collider->corners());
+        upright.push_back(Rect{box[0], box[0]}.including(box[1]).including(box[2]).including(box[3]));
+    }
     std::vector<Pair> pairs;
     for (size_t a = 0; a < boxes.size(); ++a)
         for (size_t b = a + 1; b < boxes.size(); ++b)
-            if (!edgeSeparates(boxes[a], boxes[b]) && !edgeSeparates(boxes[b], boxes[a]))
+            if (!upright[a].within(upright[b]).empty() && !edgeSeparates(boxes[a], boxes[b]) &&
+                !edgeSeparates(boxes[b], boxes[a]))
                 pairs.emplace_back(sides_[a], sides_[b]);
     return pairs;
 }
