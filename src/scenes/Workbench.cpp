@@ -84,7 +84,7 @@ void buildWorkbench(Scene& scene) {
     addPixelGrid(scene);
     addSpinner(scene);
     addWanderingSparkles(scene);
-    pluckDemo(scene, {290, -290});
+    pluckDemo(scene, {-310, 110}).setScale(0.6f);
 
     Object& aids = scene.add("Aids");
     aids.attach<CaptureScreen>();
@@ -94,7 +94,7 @@ void buildWorkbench(Scene& scene) {
     aids.attach<roundInt>().value = 2.5f;
     aids.attach<WorkingInEditor>()._gos = {aids.add("First"), aids.add("Second")};
     label(scene,
-          "Click to cut the ball and call the teddy. Swipe to spin the star. Drag the plier.\n"
+          "Click to cut the ball and call the teddy.\nSwipe to spin the star. Drag the plier.\n"
           "Arrows circle the camera, W A S D tilt the scaler, K takes a screenshot.",
           {0, -560}, 22);
 }

@@ -153,7 +153,7 @@ TEST(StandAlonePlier, ADragPlucksTheToothAndASecondChangesNothing) {
     for (int drags = 0; drags < 2; ++drags) {
         player.drag(Vec2(plier.position()), Vec2(plier.position()) - Vec2(0, 60));
         player.wait(3);
-        EXPECT_NEAR(tooth.position().y, seated + 111, 1);
+        EXPECT_NEAR(tooth.position().y, seated + 67, 1);
     }
 }
 

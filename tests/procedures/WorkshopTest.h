@@ -1,14 +1,11 @@
 #pragma once
 
-#include "support/guides/TreatmentGuide.h"
-#include "treatment/GameplayMainManager.h"
-
-#include <gmock/gmock.h>
+#include "treatment/TreatmentVisit.h"
 
 namespace plombix {
 
 // Plays a shipped scene up to some tool's turn; the test takes over from there.
-class WorkshopTest : public testing::Test {
+class WorkshopTest : public TreatmentVisit {
 protected:
     Object& playUpTo(const std::string& toolName) {
         Object& tool = player.object(toolName);
@@ -20,7 +17,6 @@ protected:
     static bool isDue(const Object& tool) { return tool.active() && tool.get<ScaleTween>().running(); }
     static Vec2 placeOf(const Object& object) { return Vec2(object.position()); }
     Vec2 targetNamed(const std::string& name) const { return player.object(name).get<Collider>().centre(); }
-    static GameplayMainManager& manager() { return *GameplayMainManager::Instance(); }
 
     // Carries it toward that point until it leaves the finger, which stays down.
     void bringTo(Object& tool, Vec2 point) {
@@ -29,22 +25,14 @@ protected:
             player.move(Vec2(moveToward(Vec3(player.finger(), 0), Vec3(point, 0), 15)));
     }
 
-    double secondsUntil(const std::function<bool()>& holds) {
-        const double began = player.time();
-        EXPECT_TRUE(player.waitUntil(holds, 10));
-        return player.time() - began;
-    }
-
     int ringsShown() const {
         int rings = 0;
-        manager().object().parent()->forEach([&](Object& each) {
+        scenes().current().forEach([&](Object& each) {
             const Image* image = each.active() && each.name == "hint/ring" ? each.find<Image>() : nullptr;
             rings += image && image->enabled();
         });
         return rings;
     }
-
-    Player player;
 };
 
 MATCHER_P(IsAt, place, "") {

@@ -9,7 +9,7 @@
 #include "procedures/crown/ToothCrown_Manager.h"
 #include "procedures/crown/ToothCrown_Marker.h"
 #include "scenes/pieces/Effects.h"
-#include "scenes/procedures/WorkshopParts.h"
+#include "scenes/procedures/Workshop.h"
 #include "scenes/treatment/ToolPieces.h"
 
 namespace plombix {
@@ -62,7 +62,7 @@ void dock(Bench& bench, Object& tool, const std::string& name, Vec2 origin) {
     Object& target = bench.shop.view.add(name, origin);
     mark(target, tool, LinePlace - origin, 220);
     target.attach<Collider>(Vec2(320, 130), LinePlace - origin);
-    showTurn(bench.shop, tool, name);
+    bench.shop.showTurn(tool, name);
 }
 
 // Along the line from right to left, for a tool that starts at `from`.
@@ -87,7 +87,7 @@ Object& dirtRemover(Bench& bench) {
     dirt(bench, tool, "green", {116, 70});
     dirt(bench, tool, "yellow", {-72, -6});
     dirt(bench, tool, "brown", {104, -36});
-    showTurn(bench.shop, tool, "dirt");
+    bench.shop.showTurn(tool, "dirt");
     return tool;
 }
 
@@ -146,7 +146,7 @@ Object& crown(Bench& bench) {
     toothFace(bare, FacePlace, Mood::Sad);
     mark(bare, tool, {0, 30}, 260);
     target.attach<Collider>(Vec2(240, 140), Vec2(0, 50));
-    showTurn(bench.shop, tool, target.name);
+    bench.shop.showTurn(tool, target.name);
     return tool;
 }
 
@@ -158,7 +158,7 @@ Object& brace(Bench& bench) {
 }
 
 Bench tooth(Workshop& shop) {
-    mouthCloseUp(shop, "crown/gum");
+    shop.mouthCloseUp("crown/gum");
     picture(shop.view, "crown/stump");
     Object& glue = namedPicture(shop.view, "GlueBlob", "crown/glue_blob", {0, 8}).object().setScale(0);
     // The laser lifts the top to 340; from this origin that is a lift of 150.

@@ -2,7 +2,7 @@
 
 #include "scenes/procedures/CrownWorkshop.h"
 #include "scenes/procedures/ReplacementWorkshop.h"
-#include "scenes/procedures/WorkshopParts.h"
+#include "scenes/procedures/Workshop.h"
 #include "treatment/openers/TeethCrownTool.h"
 #include "treatment/openers/ToothReplace_TrayTool.h"
 

@@ -9,7 +9,7 @@
 #include "procedures/replacement/TeethReplacement_Tweezer.h"
 #include "scenes/pieces/Hints.h"
 #include "scenes/pieces/Widgets.h"
-#include "scenes/procedures/WorkshopParts.h"
+#include "scenes/procedures/Workshop.h"
 
 namespace plombix {
 
@@ -44,7 +44,7 @@ Object& trayTool(Bench& bench, const std::string& name, const std::string& targe
     picture(tool, look.sprite).object().setActive(false);
     tool.attach<Collider>(look.trigger.size(), look.trigger.centre()).setEnabled(false);
     replacementDrag(tool, {300, 220}).rotate_value = look.heldAngle;
-    showTurn(bench.shop, tool, target);
+    bench.shop.showTurn(tool, target);
     return tool;
 }
 
@@ -169,7 +169,7 @@ Object& toolTray(Workshop& shop) {
 
 Object& replacementWorkshop(Object& parent, GameplayMainManager& manager) {
     Workshop shop(parent, "ReplacementWorkshop");
-    Object& mouth = mouthCloseUp(shop, "replacement/gum").setActive(false);
+    Object& mouth = shop.mouthCloseUp("replacement/gum").setActive(false);
     Object& socket = shop.view.add("Socket").setActive(false);
     picture(socket, "replacement/socket", ToothPlace);
     Object& slide = toolTray(shop);

@@ -2,7 +2,8 @@
 
 #include "core/decor/SpriteRendererEyeBlink.h"
 #include "procedures/WorkshopFade.h"
-#include "scenes/pieces/Pictures.h"
+#include "scenes/pieces/Effects.h"
+#include "scenes/treatment/ToolPieces.h"
 
 namespace plombix {
 
@@ -34,12 +35,40 @@ Object& framedView(Object& body) {
     return body.add("View", Workshop::ViewCentre);
 }
 
+bool liesReady(Object& tool) {
+    for (Object* carrier = &tool; carrier; carrier = carrier->parent())
+        if (tween(*carrier).busy())
+            return false;
+    return tool.tag != Untagged && pointer().pressed() != &tool && screen().view().contains(Vec2(tool.position()));
+}
+
 } // namespace
 
 Workshop::Workshop(Object& parent, const std::string& name)
     : root(cover(parent, name)), body(root.add("Body", Vec2(0, WorkshopAway))), view(framedView(body)) {
     body.attach<PositionTween>(Vec2(0, WorkshopAway), Vec2(0), 0.45f).ease = Ease::OutQuad;
     root.attach<WorkshopFade>().body = body;
+}
+
+Object& Workshop::mouthCloseUp(const std::string& gumSprite) {
+    Object& mouth = picture(view, "workshop/mouth").object();
+    picture(mouth, gumSprite);
+    return mouth;
+}
+
+void Workshop::showTurn(Object& tool, const std::string& target) {
+    ScaleTween& swelling = pulse(tool, 1.1f);
+    cue(
+        tool, [&tool] { return liesReady(tool); }, action(swelling, &Component::setEnabled, true),
+        action(swelling, &Component::setEnabled, false));
+    turnHint(tool, target).object().setParent(root); // the hand stays over whichever tool comes to the front
+}
+
+Particles& sparkleBurst(Object& parent, Vec2 at, Vec2 area) {
+    auto& burst = sparkles(parent, at, area).setActive(true).get<Particles>();
+    burst.style.duration = 0.6f;
+    burst.style.playsWhenShown = false;
+    return burst;
 }
 
 Object& toothFace(Object& parent, Vec2 at, Mood mood) {

@@ -12,10 +12,19 @@ struct Workshop {
 
     Workshop(Object& parent, const std::string& name);
 
+    // Fills the view with the inside of the mouth and that gum.
+    Object& mouthCloseUp(const std::string& gumSprite);
+
+    // Whenever the tool lies ready it pulses, and a hand shows the way to the target of that name or tag.
+    void showTurn(Object& tool, const std::string& target);
+
     Object& root; // made hidden; takes every hit meant for the room
     Object& body; // drops in when the root is shown; the whole workshop fades as it slides away
     Object& view;
 };
+
+// One puff of sparkles for each `play`.
+Particles& sparkleBurst(Object& parent, Vec2 at, Vec2 area = Vec2(90));
 
 enum class Mood { Sad, Happy };
 

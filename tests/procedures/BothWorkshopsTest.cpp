@@ -1,11 +1,26 @@
-#include "support/guides/TreatmentGuide.h"
-#include "treatment/GameplayMainManager.h"
-
-#include <gmock/gmock.h>
+#include "WorkshopTest.h"
 
 namespace plombix {
 
 namespace {
+
+TEST_F(WorkshopTest, OutsideTheCareerEitherWorkshopPassesTheTurnOn) {
+    for (const auto& [scene, lastTool] :
+         {std::pair{"GameplayMain_ToothCrown", "Brace"}, {"GameplayMain_ToothReplace", "NewTooth"}}) {
+        SCOPED_TRACE(scene);
+        player.load(scene);
+        Object& tool = playUpTo(lastTool);
+        EXPECT_FALSE(manager().greenOxygen->active());
+        EXPECT_FALSE(player.canPress("TweezerWoodTool") || player.canPress("CylinderOxygenTool"));
+        player.ear().forget();
+
+        player.drag(placeOf(tool), {0, 40});
+        player.wait(5);
+        EXPECT_TRUE(pulses("TweezerWoodTool") && player.canPress("TweezerWoodTool"));
+        EXPECT_TRUE(manager().greenOxygen->active());
+        EXPECT_FALSE(player.ear().heard("effects/good_job"));
+    }
+}
 
 struct Visit {
     std::string scene;
