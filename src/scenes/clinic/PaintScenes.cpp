@@ -13,7 +13,7 @@ namespace {
 
 // A scene is one unit across, as a texture's coordinates are.
 constexpr float CellSize = 1.f / GridMaskCounter::CellsAcross;
-constexpr float BrushRadius = 0.13f;
+constexpr float BrushRadius = 0.09f;
 
 void addGrid(Object& paintScene, int position) {
     auto& counter = paintScene.attach<GridMaskCounter>();

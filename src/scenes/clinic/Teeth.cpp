@@ -80,7 +80,7 @@ void addLumps(Object& tooth, const SharedMesh& enamel) {
     auto& progress = shaped.attach<ShapeProgress>();
     progress.a = addLump("a", {-0.08f, 0.17f});
     progress.b = addLump("b", {0.08f, -0.17f});
-    constexpr float ShareLeft = 0.8f; // of a lump, when it crumbles
+    constexpr float ShareLeft = 0.84f; // of a lump, when it crumbles
     progress.completionThreshold = ShareLeft * lump.triangleCount() / enamel->triangleCount();
 }
 

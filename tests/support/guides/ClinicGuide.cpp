@@ -47,8 +47,8 @@ void fill(Player& player, const Object& tooth) {
 // In small circles, so that the finger is still on the move when the new tooth comes.
 void pull(Player& player) {
     const Vec2 grip = player.finger();
-    while (game().nextTarget() && !game().currentTool->active() && painShown() < BearablePain)
-        player.move(grip + 40.f * heading(static_cast<float>(player.time()) * 500));
+    for (int frame = 0; frame < 150 && !game().currentTool->active() && painShown() < BearablePain; ++frame)
+        player.move(grip + 40.f * heading(8.f * static_cast<float>(frame)));
 }
 
 void rub(Player& player, const Object& tooth) {
