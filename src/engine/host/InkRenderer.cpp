@@ -76,7 +76,7 @@ void InkRenderer::outline(const MeshRenderer& model, Vec3 eye, float focalLength
         const float reach = HalfWidth * distance / focalLength;
         const Vec3 outward = glm::normalize(Vec3(toWorld * glm::vec4(point.normal, 0))) * reach;
         // The inner half of the stroke must come as far toward the eye as the surface bulges under it.
-        const float bulge = glm::min(2.4f * glm::sqrt(point.bend * scale * reach), 0.4f);
+        const float bulge = glm::min(2.4f * glm::sqrt(point.bend * scale * reach) + 2 * reach, 0.4f);
         const Vec3 ink = inkFor(point.color * Vec3(model.material.color));
         return std::pair<Corner, Corner>{{glm::mix(middle - outward, eye, bulge / distance), ink, -1},
                                          {glm::mix(middle + outward, eye, 0.4f * bulge / distance), ink, 1}};

@@ -10,46 +10,40 @@ namespace plombix {
 
 namespace {
 
-// Without a GPU every pixel costs, so all that can be is worked out for the vertices.
+// Without a GPU every pixel costs, so the light is worked out for the vertices.
 constexpr const char* VertexSource = R"(
 layout(location = 0) in vec3 position;
 layout(location = 1) in vec3 normalIn;
 layout(location = 2) in vec2 uv;
 layout(location = 3) in vec3 colorIn;
 uniform mat4 toWorld, projection;
-uniform vec3 eye, toLight, tint;
+uniform vec3 eye, toLight, halfway, shade, tint;
 uniform vec2 finish; // lit, glossy
 uniform vec4 toTexel;
 out vec3 color;
-out vec2 light; // how far out of the shade, and how far into the highlight
 out vec2 texel;
 void main() {
     vec4 world = toWorld * vec4(position, 1);
     vec3 normal = normalize(mat3(toWorld) * normalIn);
-    vec3 toEye = normalize(eye - world.xyz);
     float facing = dot(normal, toLight);
-    float rim = pow(1.0 - abs(dot(normal, toEye)), 3.0);
+    float edge = 1.0 - abs(dot(normal, normalize(eye - world.xyz)));
+    vec3 light = mix(shade, vec3(1), smoothstep(0.15, 0.8, facing)) * (0.92 + 0.12 * facing + 0.13 * edge * edge);
+    float highlight = 0.45 * finish.y * smoothstep(0.88, 1.0, dot(normal, halfway));
     gl_Position = projection * world;
-    color = colorIn * tint * (1.0 + finish.x * (0.13 * facing - 0.09 + 0.13 * rim));
-    light = mix(vec2(1, 0), vec2(2.2 * facing - 0.6, 30.0 * (dot(normal, normalize(toLight + vec3(0, 0.5, 0) + toEye)) - 0.94)), finish);
+    color = mix(colorIn * tint * mix(vec3(1), light, finish.x), vec3(1.1), highlight);
     texel = uv * toTexel.xy + toTexel.zw;
 })";
 
 std::string fragmentSource(const char* paint) {
     return std::string(R"(
 uniform sampler2D picture;
-uniform vec3 shade;
 uniform float alpha;
 in vec3 color;
-in vec2 light;
 in vec2 texel;
 out vec4 pixel;
 void main() {
-    vec4 paint = )") +
-           paint + R"(;
-    vec2 lit = clamp(light, 0.0, 1.0);
-    pixel = vec4(mix(paint.rgb * color * mix(shade, vec3(1), lit.x), paint.aaa, 0.5 * lit.y), paint.a) * alpha;
-})";
+    pixel = vec4(color, 1) * alpha * )") +
+           paint + ";}";
 }
 
 std::vector<const MeshRenderer*> seenBy(const Camera& camera) {
@@ -64,7 +58,7 @@ std::vector<const MeshRenderer*> seenBy(const Camera& camera) {
 
 SpaceRenderer::SpaceRenderer(TextureCache& textures)
     : textures_(textures), plain_(VertexSource, fragmentSource("vec4(1)")),
-      textured_(VertexSource, fragmentSource("texture(picture, texel)")) {}
+      textured_(VertexSource, fragmentSource("texture(picture, texel, -0.8)")) {}
 
 void SpaceRenderer::draw(const Rect& view) {
     meshes_.forgetUnused();
@@ -85,7 +79,7 @@ void SpaceRenderer::draw(const Rect& view) {
     glDisable(GL_SCISSOR_TEST);
 
     for (const Program* program : {&plain_, &textured_})
-        light(*program, projection, camera.object().position());
+        light(*program, projection, camera);
     glEnable(GL_DEPTH_TEST);
     glEnable(GL_CULL_FACE);
     glFrontFace(GL_CW);
@@ -97,13 +91,15 @@ void SpaceRenderer::draw(const Rect& view) {
     glDepthMask(GL_TRUE);
 }
 
-void SpaceRenderer::light(const Program& program, const Mat4& projection, Vec3 eye) const {
+void SpaceRenderer::light(const Program& program, const Mat4& projection, const Camera& camera) const {
     const Light* sun = Light::listed().empty() ? nullptr : Light::listed().back();
     const Vec3 toLight = (sun ? sun->object().rotation() : fromEuler(Vec3(0))) * Vec3(0, 0, -1);
+    const Vec3 halfway = glm::normalize(toLight + Vec3(0, 0.5f, 0) - camera.forward()); // highlights sit high
     program.use();
     glUniformMatrix4fv(program.uniform("projection"), 1, GL_FALSE, glm::value_ptr(projection));
-    glUniform3fv(program.uniform("eye"), 1, glm::value_ptr(eye));
+    glUniform3fv(program.uniform("eye"), 1, glm::value_ptr(camera.object().position()));
     glUniform3fv(program.uniform("toLight"), 1, glm::value_ptr(toLight));
+    glUniform3fv(program.uniform("halfway"), 1, glm::value_ptr(halfway));
     glUniform3fv(program.uniform("shade"), 1, glm::value_ptr(sun ? sun->shade : White));
 }
 
@@ -128,7 +124,7 @@ void SpaceRenderer::drawModel(const MeshRenderer& model) {
         tiles_.pictureOf(*material.liveTexture).bind();
         glUniform4f(program.uniform("toTexel"), 1, 1, 0, 0);
     } else if (material.texture) {
-        textures_.slotFor(material.texture).texture().bind();
+        textures_.slotFor(material.texture).texture().bind(material.farAway);
         glUniform4fv(program.uniform("toTexel"), 1, glm::value_ptr(canvasToTexel(material.texture)));
     }
     glUniformMatrix4fv(program.uniform("toWorld"), 1, GL_FALSE, glm::value_ptr(model.object().worldMatrix()));

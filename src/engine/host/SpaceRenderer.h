@@ -18,7 +18,7 @@ public:
 private:
     enum Coat { Plain, Textured, SeeThrough }; // in the order in which they lie over each other
 
-    void light(const Program& program, const Mat4& projection, Vec3 eye) const;
+    void light(const Program& program, const Mat4& projection, const Camera& camera) const;
     void drawCoat(Coat coat, const std::vector<const MeshRenderer*>& models);
     void drawModel(const MeshRenderer& model);
 

@@ -12,7 +12,8 @@ void traceContour(const Mesh& mesh, Vec3 eye, std::vector<ContourPoint>& strokes
         const Vertex& a = vertices[from];
         const Vertex& b = vertices[to];
         const float t = facing[from] / (facing[from] - facing[to]);
-        const float bend = glm::distance(a.position, b.position) / (glm::distance(a.normal, b.normal) + 0.01f);
+        const Vec3 turn = b.normal - a.normal;
+        const float bend = glm::abs(glm::dot(b.position - a.position, turn)) / (glm::dot(turn, turn) + 1e-6f);
         return ContourPoint{glm::mix(a.position, b.position, t), glm::mix(a.normal, b.normal, t), a.color, bend};
     };
 

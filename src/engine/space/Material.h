@@ -20,6 +20,7 @@ struct Material {
     Sprite texture{};
     Ref<TextureCamera> liveTexture{}; // what that camera sees, in place of `texture`
     Finish finish = Finish::Matte;
+    bool farAway = false; // the texture is seen much smaller than it was drawn, and would glitter
 
     bool textured() const { return texture || liveTexture; }
     bool seeThrough() const { return color.a < 1 || liveTexture || (texture && !texture.info()->opaque); }

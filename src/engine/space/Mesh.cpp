@@ -1,6 +1,8 @@
 #include "engine/space/Mesh.h"
 
 #include <algorithm>
+#include <limits>
+#include <span>
 
 namespace plombix {
 
@@ -43,6 +45,26 @@ Mesh Mesh::colored(Color color) const {
 
 Mesh Mesh::paired() const {
     return *this + scaled({-1, 1, 1});
+}
+
+Mesh Mesh::frontOnly() const {
+    constexpr Index Unused = std::numeric_limits<Index>::max();
+    const auto facesAway = [this](Index corner) { return vertices_[corner].normal.z > 0.25f; };
+    Mesh front;
+    std::vector<Index> renumbered(vertices_.size(), Unused);
+    for (size_t first = 0; first < indices_.size(); first += 3) {
+        const std::span corners(&indices_[first], 3);
+        if (std::ranges::all_of(corners, facesAway))
+            continue;
+        for (const Index corner : corners) {
+            if (renumbered[corner] == Unused) {
+                renumbered[corner] = static_cast<Index>(front.vertices_.size());
+                front.vertices_.push_back(vertices_[corner]);
+            }
+            front.indices_.push_back(renumbered[corner]);
+        }
+    }
+    return front;
 }
 
 Mesh& Mesh::operator+=(const Mesh& other) {

@@ -37,6 +37,8 @@ public:
     Mesh colored(Color color) const;
     // This mesh together with its mirror image in x.
     Mesh paired() const;
+    // Without the triangles that face well away from -z: cheaper, for what is only ever seen from the front.
+    Mesh frontOnly() const;
 
     // A copy with `change(Vertex&)` applied to every vertex.
     template <class Change> Mesh with(Change change) const {

@@ -34,7 +34,7 @@ void addExpressions(Object& head) {
 void addFacialHair(Object& head, GameManager& game) {
     using enum LevelManager::FaceType;
     const auto add = [&](const char* name, LevelManager::FaceType type) -> Object& {
-        return addModel(head, name, CloseUpHead.facialHair(type)).setActive(false);
+        return addModel(head, name, CloseUpHead.facialHair(type).frontOnly()).setActive(false);
     };
     game.Moustache = add("Moustache", Moustache);
     game.BigBeard = add("BigBeard", BigBeard);
@@ -48,7 +48,7 @@ void addFacialHair(Object& head, GameManager& game) {
 void addPatientInChair(Object& set, GameManager& game) {
     Object& head = set.add("Head", mouth::HeadCentre).setScale(mouth::HeadScale);
     game.lips = addModel(head, "Lips", mouth::lips()).get<MeshRenderer>();
-    game.face = addModel(head, "Face", mouth::face() + CloseUpHead.noseAndEars()).get<MeshRenderer>();
+    game.face = addModel(head, "Face", mouth::face() + CloseUpHead.noseAndEars().frontOnly()).get<MeshRenderer>();
     addExpressions(head);
     addFacialHair(head, game);
 

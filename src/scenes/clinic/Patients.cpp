@@ -15,7 +15,7 @@ namespace plombix {
 namespace {
 
 Outfit outfit(HairStyle style, unsigned hair, Color shirt) {
-    return {share(hairModel(style, rgb(hair), shirt)), shirt};
+    return {share(hairModel(style, rgb(hair), shirt).frontOnly()), shirt};
 }
 
 // The meshes that all patients share; those that are white take each patient's colours.
@@ -26,7 +26,7 @@ struct BodyKit {
     SharedMesh shirt = share(lathe({{0, 0.56f}, {0.4f, 0.62f}, {0.42f, 0.9f}, {0.33f, 1.28f}, {0, 1.44f}}, 24));
     SharedMesh badge = share(sheet(Vec2(0.36f)).turned({8, 0, 0}).at({0, 0.98f, -0.43f}));
     SharedMesh sleeve = share(tube({{0, 0, 0}, {0, -0.17f, 0}}, {0.125f}, 12));
-    SharedMesh arm = share(tube({{0, -0.2f, 0}, {0, -0.45f, 0}}, {0.08f}) + ball(0.115f, 12).at({0, -0.53f, 0}));
+    SharedMesh arm = share(tube({{0, -0.2f, 0}, {0, -0.53f, 0}}, {0.075f, 0.075f, 0.075f, 0.115f}, 12));
     SharedMesh leg = share(tube({{0, 0, 0}, {0, -0.38f, 0}}, {0.15f, 0.125f}, 12).colored(rgb(0x5b78d6)) +
                            ball({0.16f, 0.12f, 0.24f}).at({0, -0.53f, -0.08f}));
 };
@@ -42,8 +42,13 @@ Object& addPatient(Object& parent, const BodyKit& kit, const LevelManager::Chara
     addModel(head, "Hair", outfit.hair, Glossy);
     addModel(head, "FacialHair", FigureHead.facialHair(who.type));
 
+    const auto feature = [&](const char* name, const SharedMesh& patch, const char* picture) -> MeshRenderer& {
+        auto& renderer = addModel(head, name, patch, decal(picture)).get<MeshRenderer>();
+        renderer.material.farAway = true;
+        return renderer;
+    };
     const auto arm = [&](float side) -> Object& {
-        Object& shoulder = addModel(body, "Sleeve", kit.sleeve, cloth, {0.36f * side, 1.17f, 0});
+        Object& shoulder = addModel(body, "Sleeve", kit.sleeve, cloth, {0.38f * side, 1.17f, -0.06f});
         addModel(shoulder, "Arm", kit.arm, who.faceMaterial);
         return shoulder;
     };
@@ -54,8 +59,8 @@ Object& addPatient(Object& parent, const BodyKit& kit, const LevelManager::Chara
                              .neck = neck,
                              .arms = {arm(-1), arm(1)},
                              .legs = {leg(-1), leg(1)},
-                             .eyes = addModel(head, "Eyes", kit.eyes, decal("face/eyes_happy")).get<MeshRenderer>(),
-                             .mouth = addModel(head, "Mouth", kit.mouth, decal("face/smile")).get<MeshRenderer>()});
+                             .eyes = feature("Eyes", kit.eyes, "face/eyes_happy"),
+                             .mouth = feature("Mouth", kit.mouth, "face/smile")});
     addShadow(patient, 1.3f);
     return patient;
 }

@@ -16,7 +16,7 @@ namespace {
 
 // Places are counted from the floor under the patient, who walks along x.
 constexpr float WallZ = 3.2f;
-constexpr Vec3 ChairSpot{-1.3f, 0, 1.6f};
+constexpr Vec3 ChairSpot{-1.35f, 0, 1.6f};
 constexpr Vec3 CameraSpot{0, 2.7f, -9};
 
 Object& addStanding(Object& room, std::string name, Mesh mesh, Vec3 at, float shadowWidth, float yaw = 0) {
@@ -32,7 +32,7 @@ Object& addFramedPicture(Object& room, const std::string& picture, Vec2 size, Co
 }
 
 void addClock(Object& room) {
-    Object& face = addModel(room, "Clock", hoop(0.42f, 0.13f).colored(palette::Pink), Glossy, {0, 3.55f, WallZ - 0.1f});
+    Object& face = addModel(room, "Clock", hoop(0.42f, 0.13f).colored(palette::Pink), Glossy, {0.1f, 3.35f, WallZ - 0.1f});
     addModel(face, "Dial", sheet(Vec2(0.8f)), decal("clock"));
     const auto hand = [&](const char* name, float length, float radius, Color color) -> Object& {
         return addModel(face, name, tube({{0, 0, 0}, {0, length, 0}}, {radius}, 6), {.color = color}, {0, 0, -0.03f});
@@ -46,7 +46,7 @@ void addClock(Object& room) {
 void addFixtures(Object& room) {
     addStanding(room, "Cabinet", cabinetModel(), {1.6f, 0, WallZ - 0.5f}, 2.1f);
     addStanding(room, "Lamp", lampModel(), {-2.3f, 0, 2.4f}, 0.8f);
-    addFramedPicture(room, "window", {1.35f, 1.35f}, White, {1.6f, 3.2f});
+    addFramedPicture(room, "window", {1.15f, 1.15f}, White, {1.5f, 2.8f});
     addClock(room);
     addModel(room, "Wall", wallModel(), {}, {0, 0, WallZ});
     addModel(room, "Floor", floorModel(), decal("floor"), {0, 0, WallZ});
@@ -64,9 +64,9 @@ std::vector<Ref<Object>> addDecorations(Object& room) {
     const std::vector<Ref<Object>> decorations{
         addStanding(room, "Plant", plantModel(), {1.25f, 0, 0.9f}, 0.8f),
         addFramedPicture(room, "rainbow", {0.86f, 0.6f}, palette::Yellow, {-0.98f, 2.85f}),
-        addStanding(room, "Balloons", balloonsModel(), {1.45f, 0, 1.3f}, 0.5f),
-        addStanding(room, "FishBowl", fishStandModel(), {-1.2f, 0, -0.9f}, 0.9f),
-        addStanding(room, "Teddy", teddyModel(), {1.15f, 0, -0.8f}, 1.1f, 18),
+        addStanding(room, "Balloons", balloonsModel(), {1.2f, 0, 1.3f}, 0.5f),
+        addStanding(room, "FishBowl", fishStandModel(), {-0.95f, 0, -0.75f}, 0.9f).setScale(0.8f),
+        addStanding(room, "Teddy", teddyModel(), {0.92f, 0, -0.75f}, 1.1f, 18).setScale(0.75f),
     };
     addModel(*decorations[3], "Fish", sheet({0.5f, 0.42f}), decal("fish"), {0.04f, 0.86f, -0.38f});
     for (const Ref<Object>& decoration : decorations)
@@ -101,7 +101,7 @@ ClinicWorld addRoom(Object& waitingRoom, GameManager& game) {
     game.ClinicCam = addCamera(spot, "ClinicCam", waitingRoom, 1);
     game.clinicFadeCam = addCamera(spot, "ClinicFadeCam", waitingRoom, 0);
     addIdleTween<PositionTween>(*game.ClinicCam, CameraSpot, {0, 2.35f, -3.8f}, 1.1f, Ease::InOutSine);
-    game.menuDirectionalLight = spot.add("MenuLight").setLocalEuler({30, 24, 0});
+    game.menuDirectionalLight = spot.add("MenuLight").setLocalEuler({22, 22, 0});
     game.menuDirectionalLight->attach<Light>();
 
     Object& room = spot.add("Clinic").setActive(false);

@@ -99,7 +99,7 @@ Mesh chairModel(int design) {
     const Mesh seat = roundedBox({1.05f, 0.28f, 1}, 0.14f).at({0, 0.78f, 0});
     const Mesh legRest = roundedBox({0.85f, 0.2f, 0.7f}, 0.1f).turned({-48, 0, 0}).at({0, 0.53f, -0.7f});
     const Mesh arm = tube({{0.56f, 0.78f, -0.2f}, {0.62f, 1.1f, -0.2f}}, {0.04f}).colored(Steel) +
-                     tube({{0.62f, 1.16f, -0.35f}, {0.6f, 1.2f, 0.4f}}, {0.09f});
+                     roundedBox({0.19f, 0.14f, 0.8f}, 0.07f).at({0.61f, 1.16f, 0});
     const Mesh back =
         (roundedBox({1.02f, 1.15f, 0.3f}, 0.15f).at({0, 0.55f, 0}) + ball({0.43f, 0.29f, 0.17f}, 20).at({0, 1.38f, 0}))
             .colored(padding) +

@@ -57,11 +57,11 @@ Mesh floorModel() {
 
 Mesh lampModel() {
     const Mesh pole =
-        tube({{0, 0.1f, 0}, {0, 1.5f, 0}, {0.02f, 2.8f, 0}, {0.25f, 3.4f, -0.1f}, {0.7f, 3.42f, -0.25f}}, {0.05f});
+        tube({{0, 0.1f, 0}, {0, 1.2f, 0}, {0, 2.3f, 0}, {0.08f, 2.75f, -0.1f}, {0.3f, 2.8f, -0.25f}}, {0.05f});
     const Mesh shade = lathe({{0, 0}, {0.34f, 0.02f}, {0.33f, 0.14f}, {0.17f, 0.3f}, {0, 0.34f}}).colored(Orange) +
                        ball({0.25f, 0.12f, 0.25f}).colored(rgb(0xfff7b0));
     return (pole + ball({0.3f, 0.1f, 0.3f}).at({0, 0.06f, 0})).colored(Steel) +
-           shade.turned({28, 0, 18}).at({0.8f, 3.16f, -0.42f});
+           shade.turned({28, 0, 18}).scaled(Vec3(0.8f)).at({0.36f, 2.58f, -0.38f});
 }
 
 Mesh cabinetModel() {
@@ -98,8 +98,8 @@ Mesh plantModel() {
 }
 
 Mesh balloonsModel() {
-    return roundedBox(Vec3(0.22f), 0.06f).colored(Red).at({0, 0.11f, 0}) + balloon(Pink, {-0.3f, 2.35f, -0.1f}) +
-           balloon(Yellow, {0.27f, 2.45f, 0}) + balloon(Purple, {-0.04f, 2.9f, 0.15f});
+    return roundedBox(Vec3(0.22f), 0.06f).colored(Red).at({0, 0.11f, 0}) + balloon(Pink, {-0.24f, 2.05f, -0.1f}) +
+           balloon(Yellow, {0.3f, 2.1f, 0}) + balloon(Purple, {0, 2.55f, 0.15f});
 }
 
 Mesh fishStandModel() {

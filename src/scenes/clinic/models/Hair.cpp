@@ -18,7 +18,7 @@ Vec3 onSkull(float around, float down, float lift = 0) {
 Mesh scalp(const std::function<float(float around)>& hairline) {
     constexpr float CurlShare = 1 / 3.f;
     constexpr float thickness = 0.09f;
-    return surface(72, 12, [&](float u, float v) {
+    return surface(64, 9, [&](float u, float v) {
         const float around = 360 * u - 180;
         const float curl = glm::radians(180 * std::min(v / CurlShare, 1.f));
         const float climb = std::max(v - CurlShare, 0.f) / (1 - CurlShare);
@@ -56,7 +56,7 @@ Mesh curls() {
          {Row{8, 0, 0, 1}, {27, -130, 130, 6}, {46, -112, 112, 9}, {68, 72, 115, 2}, {68, -115, -72, 2}}) {
         for (int curl = 0; curl < row.count; ++curl) {
             const float around = glm::mix(row.from, row.to, float(curl) / std::max(row.count - 1, 1));
-            mop += ball(0.23f, 16).at(onSkull(around, row.down, 0.06f));
+            mop += ball(0.23f, 15).at(onSkull(around, row.down, 0.06f));
         }
     }
     return mop;

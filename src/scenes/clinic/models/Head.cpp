@@ -34,7 +34,7 @@ Mesh beard(const Head& head, float tuftRadius) {
         const float side = float(tuft) / TuftsPerSide;
         const float angle = glm::radians(95 * side);
         const Vec3 root = head.skinToward(mouth, {std::sin(angle), -0.8f * std::cos(angle), -0.3f});
-        tufts += ball(tuftRadius * (1 - 0.35f * std::abs(side)), 18).at(root);
+        tufts += ball(tuftRadius * (1 - 0.35f * std::abs(side)), 15).at(root);
     }
     return tufts;
 }
@@ -64,7 +64,7 @@ Mesh Head::skin() const {
 }
 
 Mesh Head::patch(Vec2 centre, Vec2 size) const {
-    return surface(12, 8,
+    return surface(10, 6,
                    [&](float u, float v) { return skinAt(centre + (Vec2(u, v) - 0.5f) * size) + Vec3(0, 0, -0.015f); });
 }
 
@@ -76,7 +76,7 @@ Mesh Head::noseAndEars() const {
     const Mesh ear =
         ball({0.16f, 0.2f, 0.1f}) + ball({0.07f, 0.11f, 0.04f}, 12).colored(rgb(0xf0cfc8)).at({0.04f, 0, -0.08f});
     return ball({0.11f, 0.085f, 0.09f}).colored(rgb(0xffebe6)).at(skinAt({0, -0.15f}) + Vec3(0, 0, -0.03f)) +
-           ear.at({1.03f, -0.05f, -0.2f}).paired();
+           ear.at({1.06f, -0.08f, -0.06f}).paired();
 }
 
 Mesh Head::facialHair(LevelManager::FaceType type) const {

@@ -38,19 +38,25 @@ Vec3 lipLine(float angle) {
     return CloseUpHead.skinAt(Vec2(toHead(Middle + Vec3(spot, 0))));
 }
 
+// A ridge behind the roots of a row.
 Mesh gum(float sign) {
-    std::vector<Vec3> path;
-    for (float yaw = -75; yaw <= 75; yaw += 30)
-        path.push_back(onArc(yaw, ToothRadius - 0.26f, MiddleHeight + sign * 1.2f));
-    Mesh ridge = tube(path, {0.4f}, 12);
-    for (float yaw = -3 * ToothPitch; yaw <= 3 * ToothPitch; yaw += ToothPitch) // what dips between the teeth
-        ridge +=
-            ball({0.2f, 0.26f, 0.14f}, 10).turned({0, yaw, 0}).at(onArc(yaw, ToothRadius - 0.06f, MiddleHeight + sign));
+    const Mesh ridge = surface(12, 5, [&](float u, float v) {
+        const Vec2 section = 0.42f * heading(200 * v - 100 - 35 * sign);
+        return onArc(85 - 170 * u, ToothRadius - 0.28f + section.x, MiddleHeight + sign * 1.16f + section.y);
+    });
     return ridge.colored(rgb(0xff9db0));
 }
 
+// The upper part of a dome that faces -z. Its middle is left open as far as `hollow`, where it would never be seen.
+Mesh dome(Vec2 radii, float depth, float hollow = 0) {
+    return surface(28, 4, [&](float u, float v) {
+        const float fromFront = glm::mix(std::asin(hollow), glm::radians(110.f), v);
+        return Vec3(heading(200 - 220 * u) * radii * std::sin(fromFront), -depth * std::cos(fromFront));
+    });
+}
+
 Mesh throat() {
-    const Mesh hollow = surface(10, 8, [](float u, float v) {
+    const Mesh hollow = surface(8, 6, [](float u, float v) {
         const Vec2 spot = Vec2(u, v) * 2.f - 1.f;
         const Vec2 reach{2.35f * (1 - 0.15f * spot.y * spot.y), 1.6f};
         return Middle + Vec3(spot * reach, -0.9f * spot.x * spot.x);
@@ -62,11 +68,11 @@ Mesh throat() {
     });
 }
 
-// `dent(spot)` pushes the front in. Four columns in five lie on the front, where the tools reach them.
+// `dent(spot)` pushes the front in. The back is left open: nobody sees it, and no tool reaches it.
 Mesh toothShape(float sign, const std::function<float(Vec2)>& dent) {
-    const Mesh shape = surface(20, 16, [&](float u, float v) {
+    const Mesh shape = surface(15, 14, [&](float u, float v) {
         const float turn = 2 * u - 1;
-        const float angle = glm::radians(100 * turn + 80 * std::pow(turn, 7.f));
+        const float angle = glm::radians(85 * turn + 70 * std::pow(turn, 5.f));
         const float y = glm::mix(2 * v - 1, std::sin(glm::radians(180 * v - 90)), 0.75f);
         const float girth = roundedEdge(y, y * sign > 0 ? 2.7f : 4.5f); // round at the gum, square at the bite
         const float x = std::sin(angle);
@@ -93,7 +99,7 @@ Vec3 toothCentre(int position) {
 // Rings that spread from the lips over the head, as far round as the camera ever sees.
 Mesh face() {
     const Vec3 inside{0, -0.65f, 0.1f};
-    return surface(64, 16, [&](float u, float v) {
+    return surface(56, 13, [&](float u, float v) {
         const float angle = glm::radians(360 * u);
         const Vec3 lip = glm::normalize(lipLine(angle) - inside);
         const Vec2 evenlySpaced{0.6f * std::sin(angle), std::cos(angle)};
@@ -104,23 +110,21 @@ Mesh face() {
 }
 
 Mesh lips() {
-    return loop(64, 0.06f, lipLine);
+    return loop(56, 0.06f, lipLine).frontOnly();
 }
 
 Mesh shoulders() {
-    return ball({1.4f, 1.5f, 0.55f}, 40).at({0, -2.95f, 0.35f});
+    return dome({1.4f, 1.5f}, 0.5f).at({0, -2.95f, 0.35f});
 }
 
 Mesh inside() {
-    const Mesh tongue = ball({0.72f, 0.5f, 0.7f}, 20).turned({0, 0, -10}).at({0.4f, 2.72f, -0.6f}).paired();
+    const Mesh tongue = ball({0.72f, 0.5f, 0.7f}, 18).turned({0, 0, -10}).at({0.4f, 2.72f, -0.6f}).frontOnly().paired();
     const Mesh uvula = tube({{0, 4.1f, -0.3f}, {0, 3.55f, -0.3f}}, {0.08f, 0.13f});
     return gum(1) + gum(-1) + tongue.colored(palette::Pink) + uvula.colored(rgb(0xe8557a)) + throat();
 }
 
 Mesh headrest() {
-    return cushion(0.3f, [](float angle) { return Vec2(1.55f * std::sin(angle), 2.3f * std::cos(angle)); })
-        .colored(rgb(0x8f78ec))
-        .at({0, -1.5f, 1});
+    return dome({1.6f, 2.4f}, 0.15f, 0.55f).colored(rgb(0x8f78ec)).at({0, -1.9f, 1});
 }
 
 Mesh tooth(float rowSign) {
