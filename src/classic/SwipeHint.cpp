@@ -32,8 +32,8 @@ void SwipeHint::onFrame() {
     if (game.currentTool->active())
         start(actOut(tool, camera.toScreen(target->position()),
                      type == GPType::Dirt || type == GPType::Color || type == GPType::Shape));
-    else // the pliers are on the tooth
-        start(actOut(tool, tool - Vec2(0, 220), false));
+    else // the pliers are on the tooth, and the pull leads away from its gum
+        start(actOut(tool, tool + Vec2(0, game.currentTool->localPosition.y > 0 ? -220 : 220), false));
 }
 
 Routine SwipeHint::actOut(Vec2 from, Vec2 to, bool rubs) {

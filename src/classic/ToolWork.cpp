@@ -3,6 +3,7 @@
 #include "classic/AudioManager.h"
 #include "classic/UIHandler.h"
 #include "engine/space/MeshRenderer.h"
+#include "services/Device.h"
 
 namespace plombix {
 
@@ -28,7 +29,7 @@ void showPainBar() {
 
 void vibrate() {
     if (preferences().getInt("Vibration", 1) == 1)
-        app().shell().rumble();
+        service<Device>().vibrate();
 }
 
 std::optional<RayHit> aim(const Object& tool, Vec3 axis, float reach, std::optional<int> layer) {

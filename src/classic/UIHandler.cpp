@@ -198,8 +198,16 @@ void UIHandler::LevelFailed() {
     start(loadingMenuFail());
 }
 
-Routine UIHandler::loadingMenuFail() {
+// The finger that ended the level may be on the pause button; a pause under the fade could never be left.
+void UIHandler::fadeLevelOut() {
+    if (clock().scale == 0)
+        resumebutton();
+    pausebutton->setActive(false);
     FadePanel->toggle();
+}
+
+Routine UIHandler::loadingMenuFail() {
+    fadeLevelOut();
     co_await seconds(1);
     auto& jingle = LevelFailedPanel->get<AudioSource>();
     jingle.clip = failedclip.at(randomInt(0, static_cast<int>(failedclip.size())));

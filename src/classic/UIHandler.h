@@ -124,6 +124,7 @@ private:
     Routine OpenCharSelect();
     Routine loadingGame();
     Routine loading1Ads();
+    void fadeLevelOut();
     void showEndScreen(Object& screen);
     Routine loadingMenuFail();
     Routine RestartLevel();

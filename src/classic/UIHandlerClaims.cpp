@@ -17,7 +17,7 @@ void UIHandler::LevelCompleted() {
 
 Routine UIHandler::loadingMenuComplete() {
     const GameManager& game = *GameManager::instance;
-    FadePanel->toggle();
+    fadeLevelOut();
     co_await seconds(1);
 
     levelReward->text = toText("Reward: $", game.levelReward);

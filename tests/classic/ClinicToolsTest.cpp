@@ -160,6 +160,16 @@ TEST_F(ClinicTools, APainfulPullHalvesTheRewardOnceAndHoldingOnLosesTheLevel) {
     EXPECT_TRUE(player.ear().loopsPlaying().size() == 1) << "only the music plays on";
 }
 
+TEST_F(ClinicTools, LosingWithTheFingerOnThePauseButtonStillLeadsToTheFailedScreen) {
+    play(ChangeLevel);
+    steerTool(player, tooth(3));
+    player.up();
+    player.down(*player.pressPoint(player.object("Pause")));
+    ASSERT_TRUE(player.waitUntil([] { return painShown() == 1; }, 3));
+    player.up();
+    EXPECT_TRUE(player.waitUntil([&] { return player.sees("LevelFailedPanel"); }, 5));
+}
+
 TEST_F(ClinicTools, PaintShowsWhereTheBrushWentAndTheToothIsDoneAtHalf) {
     preferences().setInt("TeethUnlock1", 1);
     preferences().setInt("TeethDesign", 1); // gold: no blue in it

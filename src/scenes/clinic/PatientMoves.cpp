@@ -19,7 +19,8 @@ struct Mood {
 };
 
 void show(Clip& clip, float time, MeshRenderer& feature, const std::string& picture) {
-    clip.event(time, [feature = Ref(feature), look = decal("face/" + picture).texture] { feature->material.texture = look; });
+    clip.event(time,
+               [feature = Ref(feature), look = decal("face/" + picture).texture] { feature->material.texture = look; });
 }
 
 Clip clipOf(std::string name, const Figure& figure, const Mood& mood) {

@@ -32,7 +32,8 @@ Object& addFramedPicture(Object& room, const std::string& picture, Vec2 size, Co
 }
 
 void addClock(Object& room) {
-    Object& face = addModel(room, "Clock", hoop(0.42f, 0.13f).colored(palette::Pink), Glossy, {0.1f, 3.35f, WallZ - 0.1f});
+    Object& face =
+        addModel(room, "Clock", hoop(0.42f, 0.13f).colored(palette::Pink), Glossy, {0.1f, 3.35f, WallZ - 0.1f});
     addModel(face, "Dial", sheet(Vec2(0.8f)), decal("clock"));
     const auto hand = [&](const char* name, float length, float radius, Color color) -> Object& {
         return addModel(face, name, tube({{0, 0, 0}, {0, length, 0}}, {radius}, 6), {.color = color}, {0, 0, -0.03f});
@@ -63,7 +64,7 @@ std::vector<Ref<Object>> addChairs(Object& room) {
 std::vector<Ref<Object>> addDecorations(Object& room) {
     const std::vector<Ref<Object>> decorations{
         addStanding(room, "Plant", plantModel(), {1.25f, 0, 0.9f}, 0.8f),
-        addFramedPicture(room, "rainbow", {0.86f, 0.6f}, palette::Yellow, {-0.98f, 2.85f}),
+        addFramedPicture(room, "rainbow", {0.86f, 0.6f}, palette::Yellow, {-1.0f, 3.4f}),
         addStanding(room, "Balloons", balloonsModel(), {1.2f, 0, 1.3f}, 0.5f),
         addStanding(room, "FishBowl", fishStandModel(), {-0.95f, 0, -0.75f}, 0.9f).setScale(0.8f),
         addStanding(room, "Teddy", teddyModel(), {0.92f, 0, -0.75f}, 1.1f, 18).setScale(0.75f),

@@ -57,9 +57,10 @@ Clip pullClip(PlierAnim& pull, int position) {
 
 Object& addToothPliers(Object& tooth, int position) {
     const float sign = mouth::rowSign(position);
+    const float towardCamera = -1.1f * mouth::toothYaw(position);
     Object& plier = tooth.add("Plier").setActive(false);
-    Object& model = addPliers(plier).setLocalEuler({sign * 38, -0.7f * mouth::toothYaw(position), sign > 0 ? 0 : 180});
-    model.localPosition = {0, -sign * 0.05f, Front};
+    Object& model = addPliers(plier).setLocalEuler({sign * 38, towardCamera, sign > 0 ? 0 : 180});
+    model.localPosition = fromEuler({0, towardCamera, 0}) * Vec3(0, -sign * 0.05f, Front);
     for (Object* half : model.children())
         half->rotate({0, 0, -20});
     plier.attach<Animator>().add(pullClip(plier.attach<PlierAnim>(), position));

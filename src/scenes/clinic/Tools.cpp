@@ -2,8 +2,8 @@
 
 #include "classic/BracesTrigger.h"
 #include "classic/ColorToolScript.h"
-#include "classic/FacingAhead.h"
 #include "classic/GameManager.h"
+#include "classic/HeldInFront.h"
 #include "classic/HoleFillScript.h"
 #include "classic/PlierToolScript.h"
 #include "classic/RayCastingTool.h"
@@ -36,8 +36,8 @@ struct Tool {
     Tool(Object& holder, std::string name, float yaw)
         : body(holder.add(std::move(name), Vec3(0, 0, -ToolRadius)).setLocalEuler({0, yaw, 0}).setActive(false)),
           front(body.add("Front").setLocalEuler({0, -yaw, 0})),
-          grip(front.add("Tip", Vec3(0, 0, 0.06f)).add("Grip").setLocalEuler({Tilt, 0, 0})) {
-        grip.parent()->attach<FacingAhead>();
+          grip(front.add("Tip", Vec3(0, 0, 0.15f)).add("Held").add("Grip").setLocalEuler({Tilt, 0, 0})) {
+        grip.parent()->attach<HeldInFront>();
     }
 
     // The ring slides along its x, and would stand at `xAtTool` if the tooth touched the tool.
@@ -154,7 +154,8 @@ Object& addPliersInHand(Object& holder) {
 
 Object& addBracketWand(Object& holder) {
     const Tool tool(holder, "BracesTool", 0);
-    addModel(tool.grip, "Wand", bracketWandModel(), Glossy, {0, 0, -0.12f});
+    addModel(tool.grip, "Wand", bracketWandModel(), Glossy);
+    tool.grip.setLocalEuler({Tilt, 0, 12});
     tool.body.attach<TriggerProbe>(TouchRadius);
     tool.body.attach<BracesTrigger>();
     return tool.body;

@@ -70,7 +70,7 @@ Mesh throat() {
 
 // `dent(spot)` pushes the front in. The back is left open: nobody sees it, and no tool reaches it.
 Mesh toothShape(float sign, const std::function<float(Vec2)>& dent) {
-    const Mesh shape = surface(15, 14, [&](float u, float v) {
+    const Mesh shape = surface(17, 16, [&](float u, float v) {
         const float turn = 2 * u - 1;
         const float angle = glm::radians(85 * turn + 70 * std::pow(turn, 5.f));
         const float y = glm::mix(2 * v - 1, std::sin(glm::radians(180 * v - 90)), 0.75f);
@@ -114,7 +114,7 @@ Mesh lips() {
 }
 
 Mesh shoulders() {
-    return dome({1.4f, 1.5f}, 0.5f).at({0, -2.95f, 0.35f});
+    return dome({1.6f, 2}, 0.5f).at({0, -3.45f, 0.35f});
 }
 
 Mesh inside() {
@@ -124,7 +124,7 @@ Mesh inside() {
 }
 
 Mesh headrest() {
-    return dome({1.6f, 2.4f}, 0.15f, 0.55f).colored(rgb(0x8f78ec)).at({0, -1.9f, 1});
+    return dome({1.65f, 2.9f}, 0.15f, 0.3f).colored(rgb(0x8f78ec)).at({0, -2.4f, 1});
 }
 
 Mesh tooth(float rowSign) {
