@@ -118,7 +118,7 @@ HeartTool& heartMonitor(const CheckupLayers& layers) {
 }
 
 StethoTool& pressureCuff(const CheckupLayers& layers) {
-    constexpr Vec2 Bulb{-150, -205};
+    constexpr Vec2 Bulb{156, -205};
     auto& tool = checkupTool<StethoTool>(
         layers, {.resting = "checkup/cuff", .held = "checkup/cuff_worn", .spot = UpperArm, .dockPosition = {-100, 0}});
     tool.object().attach<PointerTarget>().onUp = action(tool, &StethoTool::pointerup);
@@ -127,7 +127,7 @@ StethoTool& pressureCuff(const CheckupLayers& layers) {
     squeezed.takesHits = true;
     squeezed.object().setActive(false);
 
-    tool.stethoMachine = machine(layers, "checkup/gauge", {276, 60}, {450, 0});
+    tool.stethoMachine = machine(layers, "checkup/gauge", {266, 80}, {450, 0});
     tool.niddleOfStethoMachine = picture(*tool.stethoMachine, "checkup/gauge_needle").object().setAngle(135);
 
     tool.transImg = tool.stethoMachine->add("PressHere");

@@ -33,7 +33,7 @@ void furnish(Scene& scene) {
     picture(scene, "room/poster", {316, 290}).object().setScale(0.8f);
     picture(scene, "room/clock", {200, 556}).object().setScale(0.7f);
     picture(scene, "room/shelf", {-312, 205}).object().setScale(0.7f);
-    picture(scene, "room/plant", {336, -250}).object().setScale(0.8f);
+    picture(scene, "room/plant", {-345, -250}).object().setScale(0.8f);
     picture(scene, "room/chair", CheckupHead + Vec2{0, -245});
 }
 
