@@ -1,7 +1,7 @@
 #include "ClinicVisit.h"
 #include "classic/CharacterManager.h"
+#include "classic/Clock.h"
 #include "classic/TasksIcon.h"
-#include "classic/WallClock.h"
 
 #include <nlohmann/json.hpp>
 
@@ -97,9 +97,20 @@ TEST_F(ClinicLevels, TheArrowsWalkTheNextPatientInWhoIsThenTreated) {
     EXPECT_EQ(preferences().getInt("SelectedPlayer"), 17);
 }
 
+TEST_F(ClinicLevels, ADeveloperStepsThroughTheLevelsInACircle) {
+    enter(0);
+    game().PreviousLevelOnKey();
+    player.frame();
+    EXPECT_EQ(game().currentLevel, 99);
+    game().NextLevelOnKey();
+    player.frame();
+    EXPECT_EQ(game().currentLevel, 0);
+    EXPECT_EQ(UIHandler::instance->levelText->text, "LEVEL 101");
+}
+
 TEST_F(ClinicLevels, TheClockStepsOrSweeps) {
     enter(DirtLevel);
-    auto& clock = player.script<WallClock>();
+    auto& clock = player.script<classic::Clock>();
     const auto points = [](const Object& hand, float clockwise) {
         return glm::distance(Vec2(hand.localRotation * Vec3(0, 1, 0)), heading(90 - clockwise)) < 0.01f;
     };

@@ -46,6 +46,15 @@ TEST_F(ClinicTools, TheToolKeepsPaceWithTheFingerStopsWithItAndStaysInTheMouth) 
     EXPECT_NEAR(tool.position().y, 2.2f, 1e-3f);
 }
 
+TEST_F(ClinicTools, TheCameraLeansTowardACornerAndComesBack) {
+    play(ShapeLevel);
+    for (const auto& [position, side] : {std::pair(6, -1), std::pair(11, 1), std::pair(8, 0)}) {
+        steerTool(player, tooth(position));
+        player.wait(2);
+        EXPECT_NEAR(Camera::main().object().position().x, 1.83f * side, 0.05f);
+    }
+}
+
 TEST_F(ClinicTools, DirtComesOffOnlyWhereTheScalerPointsAndAllGoesWithTheFirstFifth) {
     play(DirtLevel);
     const Mesh& dirt = *overlay(2, GPType::Dirt).mesh;

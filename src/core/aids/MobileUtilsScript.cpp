@@ -2,8 +2,13 @@
 
 namespace plombix {
 
+void MobileUtilsScript::Label::draw(Painter& painter, const Brush& brush) const {
+    ++timesDrawn;
+    Text::draw(painter, brush);
+}
+
 void MobileUtilsScript::onStart() {
-    fps = object().add("FPS").attach<Text>(Lettering{.size = 25, .outline = Black, .outlineWidth = 2});
+    fps = object().add("FPS").attach<Label>(Lettering{.size = 25, .outline = Black, .outlineWidth = 2});
     fps->pivot = {0, 1};
     fps->object().layer = Layer::Dialog;
     start(FPS());
@@ -15,9 +20,9 @@ void MobileUtilsScript::onFrame() {
 
 Routine MobileUtilsScript::FPS() {
     for (;;) {
-        const Clock before = clock();
+        const double began = clock().realNow;
         co_await seconds(frequency);
-        const double rate = static_cast<double>(clock().frame - before.frame) / (clock().realNow - before.realNow);
+        const double rate = std::exchange(fps->timesDrawn, 0) / (clock().realNow - began);
         fps->text = toText("FPS: ", glm::roundEven(rate));
     }
 }

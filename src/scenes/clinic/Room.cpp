@@ -1,7 +1,7 @@
 #include "scenes/clinic/Room.h"
 
+#include "classic/Clock.h"
 #include "classic/GameManager.h"
-#include "classic/WallClock.h"
 #include "engine/space/Camera.h"
 #include "engine/space/Light.h"
 #include "engine/space/Shapes.h"
@@ -38,7 +38,7 @@ void addClock(Object& room) {
     const auto hand = [&](const char* name, float length, float radius, Color color) -> Object& {
         return addModel(face, name, tube({{0, 0, 0}, {0, length, 0}}, {radius}, 6), {.color = color}, {0, 0, -0.03f});
     };
-    auto& clock = face.attach<WallClock>();
+    auto& clock = face.attach<classic::Clock>();
     clock.hoursTransform = hand("Hours", 0.16f, 0.022f, palette::Ink);
     clock.minutesTransform = hand("Minutes", 0.25f, 0.015f, palette::Ink);
     clock.secondsTransform = hand("Seconds", 0.27f, 0.005f, palette::Red);

@@ -2,10 +2,11 @@
 
 #include "engine/Engine.h"
 
-namespace plombix {
+// A namespace of its own keeps it apart from the engine's Clock.
+namespace plombix::classic {
 
 // The clock on the clinic's wall tells the device's time.
-class WallClock : public Script {
+class Clock : public Script {
 public:
     Ref<Object> hoursTransform, minutesTransform, secondsTransform;
     bool continuous = false; // the hands sweep rather than step
@@ -17,4 +18,4 @@ private:
     void onFrame() override;
 };
 
-} // namespace plombix
+} // namespace plombix::classic

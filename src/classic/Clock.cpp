@@ -1,11 +1,11 @@
-#include "classic/WallClock.h"
+#include "classic/Clock.h"
 
 #include <chrono>
 #include <ctime>
 
-namespace plombix {
+namespace plombix::classic {
 
-void WallClock::onFrame() {
+void Clock::onFrame() {
     const auto now = std::chrono::system_clock::now();
     const std::time_t whole = std::chrono::system_clock::to_time_t(now);
     const std::chrono::duration<float> fraction = now - std::chrono::system_clock::from_time_t(whole);
@@ -14,7 +14,7 @@ void WallClock::onFrame() {
     show(static_cast<float>((time.tm_hour * 60 + time.tm_min) * 60 + time.tm_sec) + fraction.count());
 }
 
-void WallClock::show(float secondsSinceMidnight) {
+void Clock::show(float secondsSinceMidnight) {
     const auto point = [&](Object& hand, float secondsPerStep, float degreesPerStep) {
         const float steps = secondsSinceMidnight / secondsPerStep;
         hand.setLocalEuler({0, 180, (continuous ? steps : std::floor(steps)) * degreesPerStep});
@@ -24,4 +24,4 @@ void WallClock::show(float secondsSinceMidnight) {
     point(*secondsTransform, 1, 6);
 }
 
-} // namespace plombix
+} // namespace plombix::classic
