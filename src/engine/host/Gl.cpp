@@ -27,6 +27,11 @@ void attachShader(GLuint program, GLenum kind, const std::string& source) {
 
 } // namespace
 
+void vertexAttribute(GLuint index, GLint count, size_t recordSize, size_t offset, GLenum type) {
+    glEnableVertexAttribArray(index);
+    glVertexAttribPointer(index, count, type, type != GL_FLOAT, recordSize, reinterpret_cast<void*>(offset));
+}
+
 Program::Program(const std::string& vertexSource, const std::string& fragmentSource) : name_(glCreateProgram()) {
     attachShader(name_, GL_VERTEX_SHADER, vertexSource);
     attachShader(name_, GL_FRAGMENT_SHADER, fragmentSource);

@@ -26,6 +26,9 @@ private:
     GLuint name_ = 0;
 };
 
+// Describes one field of the bound buffer's records to the bound vertex array. Whole numbers arrive as 0 to 1.
+void vertexAttribute(GLuint index, GLint count, size_t recordSize, size_t offset, GLenum type = GL_FLOAT);
+
 class Program {
 public:
     // The sources go without their version line.

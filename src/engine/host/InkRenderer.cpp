@@ -1,6 +1,5 @@
 #include "engine/host/InkRenderer.h"
 
-#include "engine/host/MeshCache.h"
 #include "engine/space/Camera.h"
 #include "engine/space/MeshRenderer.h"
 
@@ -46,9 +45,9 @@ Vec3 inkFor(Vec3 color) {
 InkRenderer::InkRenderer() : program_(VertexSource, FragmentSource) {
     glBindVertexArray(layout_);
     glBindBuffer(GL_ARRAY_BUFFER, buffer_);
-    floatAttribute(0, 3, sizeof(Corner), offsetof(Corner, position));
-    floatAttribute(1, 3, sizeof(Corner), offsetof(Corner, color));
-    floatAttribute(2, 1, sizeof(Corner), offsetof(Corner, across));
+    vertexAttribute(0, 3, sizeof(Corner), offsetof(Corner, position));
+    vertexAttribute(1, 3, sizeof(Corner), offsetof(Corner, color));
+    vertexAttribute(2, 1, sizeof(Corner), offsetof(Corner, across));
 }
 
 void InkRenderer::draw(const std::vector<const MeshRenderer*>& models, const Camera& camera, const Mat4& projection) {

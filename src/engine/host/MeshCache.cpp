@@ -4,20 +4,15 @@
 
 namespace plombix {
 
-void floatAttribute(GLuint index, GLint count, size_t recordSize, size_t offset) {
-    glEnableVertexAttribArray(index);
-    glVertexAttribPointer(index, count, GL_FLOAT, GL_FALSE, recordSize, reinterpret_cast<void*>(offset));
-}
-
 MeshCache::Copy::Copy(const Mesh& mesh) {
     glBindVertexArray(layout);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices);
     glBindBuffer(GL_ARRAY_BUFFER, vertices);
     glBufferData(GL_ARRAY_BUFFER, std::span(mesh.vertices()).size_bytes(), mesh.vertices().data(), GL_STATIC_DRAW);
-    floatAttribute(0, 3, sizeof(Vertex), offsetof(Vertex, position));
-    floatAttribute(1, 3, sizeof(Vertex), offsetof(Vertex, normal));
-    floatAttribute(2, 2, sizeof(Vertex), offsetof(Vertex, uv));
-    floatAttribute(3, 3, sizeof(Vertex), offsetof(Vertex, color));
+    vertexAttribute(0, 3, sizeof(Vertex), offsetof(Vertex, position));
+    vertexAttribute(1, 3, sizeof(Vertex), offsetof(Vertex, normal));
+    vertexAttribute(2, 2, sizeof(Vertex), offsetof(Vertex, uv));
+    vertexAttribute(3, 3, sizeof(Vertex), offsetof(Vertex, color));
 }
 
 void MeshCache::draw(const SharedMesh& mesh) {

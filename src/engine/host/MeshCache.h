@@ -27,7 +27,4 @@ private:
     std::map<std::weak_ptr<Mesh>, Copy, std::owner_less<>> copies_;
 };
 
-// Describes the next `count` floats of the bound buffer's records to the bound vertex array.
-void floatAttribute(GLuint index, GLint count, size_t recordSize, size_t offset);
-
 } // namespace plombix

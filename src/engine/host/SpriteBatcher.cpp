@@ -79,14 +79,10 @@ SpriteBatcher::SpriteBatcher(TextureCache& textures)
                     pixel.rgb = mix(pixel.rgb, pixel.aaa, 0.7 * smoothstep(-0.12, -0.02, -abs(pastGleam)));)"))} {
     glBindVertexArray(layout_);
     glBindBuffer(GL_ARRAY_BUFFER, buffer_);
-    const auto attribute = [](GLuint index, GLint count, GLenum type, size_t offset) {
-        glEnableVertexAttribArray(index);
-        glVertexAttribPointer(index, count, type, type != GL_FLOAT, sizeof(Vertex), reinterpret_cast<void*>(offset));
-    };
-    attribute(0, 2, GL_FLOAT, offsetof(Vertex, place));
-    attribute(1, 2, GL_FLOAT, offsetof(Vertex, texel));
-    attribute(2, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, color));
-    attribute(3, 1, GL_FLOAT, offsetof(Vertex, pastGleam));
+    vertexAttribute(0, 2, sizeof(Vertex), offsetof(Vertex, place));
+    vertexAttribute(1, 2, sizeof(Vertex), offsetof(Vertex, texel));
+    vertexAttribute(2, 4, sizeof(Vertex), offsetof(Vertex, color), GL_UNSIGNED_BYTE);
+    vertexAttribute(3, 1, sizeof(Vertex), offsetof(Vertex, pastGleam));
 }
 
 void SpriteBatcher::begin(const Rect& view, float pixelsPerUnit) {

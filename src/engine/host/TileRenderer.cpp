@@ -1,7 +1,6 @@
 #include "engine/host/TileRenderer.h"
 
 #include "engine/Object.h"
-#include "engine/host/MeshCache.h"
 
 #include <algorithm>
 
@@ -38,7 +37,7 @@ glm::vec4 canvasToTexel(Sprite sprite) {
 TileRenderer::TileRenderer(TextureCache& textures) : textures_(textures), program_(VertexSource, FragmentSource) {
     glBindVertexArray(layout_);
     glBindBuffer(GL_ARRAY_BUFFER, buffer_);
-    floatAttribute(0, 4, sizeof(glm::vec4), 0);
+    vertexAttribute(0, 4, sizeof(glm::vec4), 0);
 }
 
 template <class Kind> void TileRenderer::drawTiles(const TextureCamera& camera) {
