@@ -34,6 +34,9 @@ void main() {
     texel = uv * toTexel.xy + toTexel.zw;
 })";
 
+// A sprite is clear beyond the part that its texture holds.
+constexpr const char* TexturePaint = "texture(picture, texel, -0.8) * float(texel == clamp(texel, -0.005, 1.005))";
+
 std::string fragmentSource(const char* paint) {
     return std::string(R"(
 uniform sampler2D picture;
@@ -58,7 +61,7 @@ std::vector<const MeshRenderer*> seenBy(const Camera& camera) {
 
 SpaceRenderer::SpaceRenderer(TextureCache& textures)
     : textures_(textures), plain_(VertexSource, fragmentSource("vec4(1)")),
-      textured_(VertexSource, fragmentSource("texture(picture, texel, -0.8)")) {}
+      textured_(VertexSource, fragmentSource(TexturePaint)) {}
 
 void SpaceRenderer::draw(const Rect& view) {
     meshes_.forgetUnused();

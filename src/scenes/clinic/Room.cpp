@@ -46,7 +46,7 @@ void addClock(Object& room) {
 
 void addFixtures(Object& room) {
     addStanding(room, "Cabinet", cabinetModel(), {1.6f, 0, WallZ - 0.5f}, 2.1f);
-    addStanding(room, "Lamp", lampModel(), {-2.3f, 0, 2.4f}, 0.8f);
+    addStanding(room, "Lamp", lampModel(), {-2.42f, 0, 2.85f}, 0.8f);
     addFramedPicture(room, "window", {1.15f, 1.15f}, White, {1.5f, 2.8f});
     addClock(room);
     addModel(room, "Wall", wallModel(), {}, {0, 0, WallZ});

@@ -16,9 +16,9 @@ Vec3 onSkull(float around, float down, float lift = 0) {
 
 // Covers the skull from the crown down to `hairline(around)`, where it curls under so that its edge is outlined.
 Mesh scalp(const std::function<float(float around)>& hairline) {
-    constexpr float CurlShare = 1 / 3.f;
+    constexpr float CurlShare = 0.25f;
     constexpr float thickness = 0.09f;
-    return surface(64, 9, [&](float u, float v) {
+    return surface(56, 12, [&](float u, float v) {
         const float around = 360 * u - 180;
         const float curl = glm::radians(180 * std::min(v / CurlShare, 1.f));
         const float climb = std::max(v - CurlShare, 0.f) / (1 - CurlShare);
@@ -66,7 +66,7 @@ Mesh bob() {
     const Mesh curtain =
         tube({{0.78f, 0.42f, 0.05f}, {0.99f, -0.1f, 0.08f}, {0.95f, -0.58f, 0.08f}}, {0.2f, 0.25f, 0.27f}, 14);
     return scalp([](float around) { return framing(around, 56, 100); }) + curtain.paired() +
-           ball({0.95f, 0.8f, 0.6f}).at({0, -0.1f, 0.4f});
+           ball({0.95f, 0.8f, 0.4f}).at({0, -0.1f, 0.45f});
 }
 
 Mesh pigtails(Color hair, Color trim) {

@@ -40,8 +40,8 @@ Vec3 lipLine(float angle) {
 
 // A ridge behind the roots of a row.
 Mesh gum(float sign) {
-    const Mesh ridge = surface(12, 5, [&](float u, float v) {
-        const Vec2 section = 0.42f * heading(200 * v - 100 - 35 * sign);
+    const Mesh ridge = surface(12, 6, [&](float u, float v) {
+        const Vec2 section = 0.44f * heading(220 * v - 110 - 45 * sign);
         return onArc(85 - 170 * u, ToothRadius - 0.28f + section.x, MiddleHeight + sign * 1.16f + section.y);
     });
     return ridge.colored(rgb(0xff9db0));
