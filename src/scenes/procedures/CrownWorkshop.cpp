@@ -88,6 +88,8 @@ Object& dirtRemover(Bench& bench) {
     dirt(bench, tool, "yellow", {-72, -6});
     dirt(bench, tool, "brown", {104, -36});
     bench.shop.showTurn(tool, "dirt");
+    showWhile(rubHint(bench.shop.view, {0, 90}, {110, 10}),
+              [&tool] { return pointer().pressed() == &tool && tool.tag != Untagged; });
     return tool;
 }
 
