@@ -35,6 +35,23 @@ TEST_F(Drawing, AlphasMultiplyLaterSiblingsCoverAndClippersCut) {
     EXPECT_THAT(colourAt({120, 0}), IsNear(Vec3(0)));
 }
 
+// A hair of transparency leaves the look as it is, but makes the renderer draw everything behind.
+TEST_F(Drawing, LeavingOutWhatIsHiddenChangesNoPixel) {
+    scene.add("Loud").attach<Image>(Screen::Largest, rgb(0xff00ff));
+    Object& things = scene.add("Things");
+    things.add("Head", {-30, 150}).setAngle(17).attach<Image>(sprite("patient/2/head"));
+    Image& panel = things.add("Panel", {133, -301}).attach<Image>(sprite("ui/panel"));
+    panel.border = 90;
+    panel.size = {701, 555};
+    things.add("Box", {-211, -277}).setAngle(-40).attach<Image>(Vec2(300, 170), rgb(0x00ff00));
+    look();
+    const Bitmap sparing = picture;
+    things.opacity = 0.9999f;
+    look();
+    EXPECT_TRUE(std::ranges::equal(sparing.pixels, picture.pixels,
+                                   [](auto one, auto other) { return glm::distance(Color(one), Color(other)) < 8; }));
+}
+
 TEST_F(Drawing, FillsShowTheirShareAndPivotsMoveThePicture) {
     Image& bar = scene.add("Bar", {0, 300}).attach<Image>(Vec2(200, 50), White);
     bar.pivot = {0, 0.5f};

@@ -29,6 +29,8 @@ void expectAGoodEnd(Player& player) {
     player.wait(0.6f);
     EXPECT_TRUE(player.sees(inCareer() ? "CareerEnd" : "FinalPopup"));
     EXPECT_THAT(troublesInSight(player), IsEmpty());
+    EXPECT_EQ(player.object("Mouth").search([](Object& part) { return part.active() && part.find<Particles>(); }),
+              nullptr);
     EXPECT_THAT(player.ear().loopsPlaying(), Each(StartsWith("music/")));
     for (const char* tooth : {"U3", "U4"})
         EXPECT_NEAR(shortestTurn(player.object(tooth).angle(), 0), 0, 0.01);

@@ -89,8 +89,7 @@ void SpriteBatcher::begin(const Rect& view, float pixelsPerUnit) {
     view_ = view;
     pixelsPerUnit_ = pixelsPerUnit;
     coversView_ = false;
-    vertices_.clear();
-    batches_.clear();
+    pieces_.clear();
 }
 
 void SpriteBatcher::polygon(const Brush& brush, Sprite picture, std::span<const Corner> convex) {
@@ -131,15 +130,41 @@ void SpriteBatcher::add(const Brush& brush, Look look, const Rect& inked, Vec2 c
     }
     const float texels = areaOf(shape, &Corner::onCanvas) * areaOf(canvasTexels);
     look.shrunk = texels > ShrunkTexelsPerPixel * area * pixelsPerUnit_ * pixelsPerUnit_;
-    if (batches_.empty() || batches_.back().look != look)
-        batches_.push_back({look, 0});
+    pieces_.push_back({look, std::move(shape), inked, glm::clamp(brush.color, 0.f, 1.f), brush.shine});
+}
 
-    const Color tint = glm::clamp(brush.color, 0.f, 1.f);
-    const glm::u8vec4 color(Color(Vec3(tint) * tint.a, tint.a) * 255.f + 0.5f);
-    const float gleam = glm::mix(-0.15f, 1.15f, brush.shine); // starts and ends clear of the picture
+void SpriteBatcher::findOpenParts() {
+    Coverage coverage(view_, pixelsPerUnit_);
+    for (auto piece = pieces_.rbegin(); piece != pieces_.rend(); ++piece) {
+        piece->openParts = coverage.openParts(boundsOf(piece->shape));
+        cover(coverage, *piece);
+    }
+}
+
+void SpriteBatcher::cover(Coverage& coverage, const Piece& piece) {
+    if (!piece.look.blended)
+        return coverage.cover(piece.shape);
+    if (piece.tint.a < 1 || piece.look.shrunk) // shrinking blurs the edges of its solid parts
+        return;
+    const auto onCanvas = [&](Vec2 inTexture) { return glm::mix(piece.inked.min, piece.inked.max, inTexture); };
+    for (const Rect& box : piece.look.slot->solid()) {
+        Polygon solid = piece.shape;
+        cutTo(solid, &Corner::onCanvas, {onCanvas(box.min), onCanvas(box.max)});
+        coverage.cover(solid);
+    }
+}
+
+void SpriteBatcher::batch(const Piece& piece, const Rect& part) {
+    Polygon shape = piece.shape;
+    cutTo(shape, &Corner::place, part);
+    if (batches_.empty() || batches_.back().look != piece.look)
+        batches_.push_back({piece.look, 0});
+
+    const glm::u8vec4 color(Color(Vec3(piece.tint) * piece.tint.a, piece.tint.a) * 255.f + 0.5f);
+    const float gleam = glm::mix(-0.15f, 1.15f, piece.shine); // starts and ends clear of the picture
     for (size_t i = 2; i < shape.size(); ++i)
         for (const Corner& corner : {shape[0], shape[i - 1], shape[i]}) {
-            const Vec2 texel = (corner.onCanvas - inked.min) / inked.size();
+            const Vec2 texel = (corner.onCanvas - piece.inked.min) / piece.inked.size();
             vertices_.push_back({corner.place / view_.max,
                                  {texel.x, 1 - texel.y},
                                  color,
@@ -149,9 +174,15 @@ void SpriteBatcher::add(const Brush& brush, Look look, const Rect& inked, Vec2 c
 }
 
 void SpriteBatcher::flush() {
-    for (Batch& batch : batches_)
-        if (batch.look.sprite)
-            batch.look.slot = &textures_.slotFor(batch.look.sprite);
+    for (Piece& piece : pieces_)
+        if (piece.look.sprite)
+            piece.look.slot = &textures_.slotFor(piece.look.sprite);
+    findOpenParts();
+    vertices_.clear();
+    batches_.clear();
+    for (const Piece& piece : pieces_)
+        for (const Rect& part : piece.openParts)
+            batch(piece, part);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);

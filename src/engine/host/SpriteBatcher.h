@@ -1,11 +1,12 @@
 #pragma once
 
+#include "engine/host/Coverage.h"
 #include "engine/host/TextureCache.h"
 
 namespace plombix {
 
 // Gathers the 2D screen into as few draws as its order allows. Without a GPU every pixel costs, so pictures are cut
-// to their ink and to the view, opaque ones are not blended, and one that fills the view discards all behind it.
+// to their ink and to the view, opaque ones are not blended, and what lies behind their solid parts is left out.
 class SpriteBatcher : public Painter {
 public:
     explicit SpriteBatcher(TextureCache& textures);
@@ -36,18 +37,31 @@ private:
         bool operator==(const Look&) const = default;
     };
 
+    struct Piece {
+        Look look;
+        std::vector<Corner> shape; // on the screen
+        Rect inked;
+        Color tint;
+        float shine;
+        std::vector<Rect> openParts{};
+    };
+
     struct Batch {
         Look look;
         GLsizei vertexCount;
     };
 
     void add(const Brush& brush, Look look, const Rect& inked, Vec2 canvasTexels, std::span<const Corner> convex);
+    void findOpenParts();
+    static void cover(Coverage& coverage, const Piece& piece);
+    void batch(const Piece& piece, const Rect& part);
     void drawBatch(const Batch& batch, GLint firstVertex);
 
     TextureCache& textures_;
     std::array<Program, 3> programs_;
     GlName layout_{glGenVertexArrays, glDeleteVertexArrays};
     GlName buffer_{glGenBuffers, glDeleteBuffers};
+    std::vector<Piece> pieces_; // from back to front
     std::vector<Vertex> vertices_;
     std::vector<Batch> batches_;
     Rect view_;

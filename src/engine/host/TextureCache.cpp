@@ -1,20 +1,34 @@
 #include "engine/host/TextureCache.h"
 
+#include "engine/host/SolidParts.h"
+
 #include <algorithm>
 
 namespace plombix {
 
 Texture& TextureCache::Slot::texture() {
-    if (!texture_)
-        texture_.emplace(picture_.get());
+    if (!texture_) {
+        auto [picture, solid] = picture_.get();
+        texture_.emplace(picture);
+        solid_ = std::move(solid);
+    }
     return *texture_;
+}
+
+const std::vector<Rect>& TextureCache::Slot::solid() {
+    texture();
+    return solid_;
 }
 
 TextureCache::Slot& TextureCache::slotFor(Sprite sprite) {
     const auto [entry, isNew] = sprites_.try_emplace(sprite.info());
     Slot& slot = entry->second;
     if (isNew)
-        slot.picture_ = std::async(std::launch::async, Bitmap::load, sprite.info()->file);
+        slot.picture_ = std::async(std::launch::async, [file = sprite.info()->file] {
+            Bitmap picture = Bitmap::load(file);
+            std::vector<Rect> solid = solidParts(picture);
+            return std::pair(std::move(picture), std::move(solid));
+        });
     slot.lastUse_ = frame_;
     return slot;
 }

@@ -16,12 +16,14 @@ public:
     // Decoding goes on beside the caller, so the pictures of a new scene load side by side.
     class Slot {
     public:
-        Texture& texture(); // waits for the picture if need be
+        Texture& texture();               // waits for the picture if need be
+        const std::vector<Rect>& solid(); // its `solidParts`; waits likewise
 
     private:
         friend class TextureCache;
 
-        std::future<Bitmap> picture_;
+        std::future<std::pair<Bitmap, std::vector<Rect>>> picture_;
+        std::vector<Rect> solid_;
         std::optional<Texture> texture_;
         uint64_t lastUse_ = 0;
     };
