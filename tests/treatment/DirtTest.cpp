@@ -75,22 +75,25 @@ TEST_F(Dirt, ScraperDecoyAndLaserHandOverInTurnAndEachWorksWithItsTipOnTheSpot) 
     player.load("GameplayCareerMode_4");
     player.wait(2);
     EXPECT_FALSE(follows("YellowDirtTool2"));
-    const auto work = [&](const char* tool, const char* tag) {
-        ASSERT_TRUE(carryTo(tool, tag));
+    const auto work = [&](const char* tool, const char* tag, Vec2 drawnTip) {
+        player.down(*player.pressPoint(player.object(tool)));
+        player.glide(liveTargets(tag).back()->centre()); // the finger itself, as the hint shows it
+        player.wait(0.1f);
+        player.up();
         const Object& object = player.object(tool);
         ASSERT_EQ(object.parent()->tag, tag);
-        const Vec2 tip = object.get<Collider>().centre();
-        EXPECT_LT(glm::distance(tip, Vec2(object.parent()->position())), 50);
+        const Vec2 tip = transformed(object.worldMatrix(), drawnTip);
+        EXPECT_LT(glm::distance(tip, Vec2(object.parent()->position())), 20);
     };
 
     for (const size_t spotsLeft : {2, 1, 0}) {
-        work("GreenDirtTool", "GreenDirt");
+        work("GreenDirtTool", "GreenDirt", {0, 180});
         player.wait(4);
         EXPECT_EQ(left("GreenDirt"), spotsLeft);
     }
     EXPECT_FALSE(player.sees("GreenDirtTool"));
 
-    work("YellowDirtTool2", "YellowDirt");
+    work("YellowDirtTool2", "YellowDirt", {-130, 90});
     EXPECT_FALSE(follows("YellowDirtTool"));
     secondsUntil([&] { return !player.sees("YellowDirtTool2"); });
     EXPECT_TRUE(player.ear().heard("effects/tool_break"));
@@ -99,7 +102,7 @@ TEST_F(Dirt, ScraperDecoyAndLaserHandOverInTurnAndEachWorksWithItsTipOnTheSpot) 
     for (int spot = 0; spot < 3; ++spot) {
         EXPECT_FALSE(player.sees("MicroscopeTool"));
         player.wait(1);
-        work("YellowDirtTool", "YellowDirt");
+        work("YellowDirtTool", "YellowDirt", {26, 73});
         EXPECT_FALSE(follows("WaterMouthTool"));
         player.wait(3);
     }

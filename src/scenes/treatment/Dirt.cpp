@@ -30,7 +30,7 @@ Object& addSpots(TreatmentRoom& room, const char* colour, const char* tag, std::
         Image& spot = picture(room.mouth(), art(colour), rootOf(tooth));
         asTarget(spot, tag, Vec2(64)).attach<GreenDirtCollider>().hint = ringHint(hints, rootOf(tooth), 90);
         showWhile(room.finishSparkles(rootOf(tooth), Vec2(50)),
-[&spot] { return spot.fade() == 0 && hasToolOnIt(spot.object()); });
+                  [&spot] { return spot.fade() == 0 && hasToolOnIt(spot.object()); });
     }
     return hints;
 }
@@ -47,10 +47,11 @@ void hintWhileWaiting(SpotTool& tool, const std::string& target) {
     turnHint(tool.object(), target).condition = [&tool] { return tool.canMove && !tool.get<Collider>().enabled(); };
 }
 
-// It is held by the end of its handle. Its parent lies low, so that it leaves even the tallest window at the end.
+// It is held by the end of its handle, and its whole length counts: a child may aim with the hook or with her finger.
+// Its parent lies low, so that it leaves even the tallest window at the end.
 GreenDirtTool& scraper(TreatmentRoom& room, Bar bar) {
     auto& tool = putOut<GreenDirtTool>(room, bar, {-220, -72}, {0, 130},
-                                       {.rest = art("scraper"), .tip = {0, 150}, .reach = {70, 90}});
+                                       {.rest = art("scraper"), .tip = {0, 85}, .reach = {70, 220}});
     tool.get<Image>().pivot = {0.5f, 30.f / 220};
     tool.object().layer = Layer::Popup; // from a lower tooth its handle reaches over the other two
     return tool;
@@ -60,7 +61,7 @@ GreenDirtTool& scraper(TreatmentRoom& room, Bar bar) {
 YellowDirtTool2& decoy(TreatmentRoom& room, Bar bar) {
     constexpr Vec2 Crack{-48, 33};
     auto& tool = putOut<YellowDirtTool2>(room, bar, Vec2(0, 6) - Crack, Vec2(0),
-                                         {.rest = art("decoy_handle"), .tip = {-110, 76}, .reach = Vec2(90)});
+                                         {.rest = art("decoy_handle"), .tip = Crack, .reach = {190, 140}});
     Image& grip = tool.get<Image>();
     grip.color = Clear;
     grip.pivot = 0.5f - Crack / grip.size;
