@@ -55,6 +55,7 @@ TEST_F(Selection, WithNoVideoToShowTheLockStays) {
 }
 
 TEST_F(Selection, OnlyTheFirstOfTwoQuickTapsChooses) {
+    player.ear().forget();
     press({"Patient2"});
     const double chosen = player.time();
     player.tap("Patient1");
