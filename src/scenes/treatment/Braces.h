@@ -4,7 +4,7 @@
 
 namespace plombix {
 
-// The two go together, in this order: the cream makes the front teeth crooked, and the braces straighten them.
+// The two go together, in this order. The first brings the crooked front teeth that the second straightens.
 void bracesCream(TreatmentRoom& room, Object& tool);
 void braces(TreatmentRoom& room, Object& tool);
 

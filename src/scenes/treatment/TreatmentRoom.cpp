@@ -19,7 +19,9 @@ constexpr float HeadScale = 1.15f;
 Object& background(Scene& scene) {
     Object& bg = scene.add("Background", MouthCentre);
     backdrop(bg, "room/wall").object().setLocalPosition(-MouthCentre);
-    slab(bg, "room/chair_back", {0, -370}, {790, 900}, 200);
+    slab(bg, "room/chair_back", {0, -470}, {790, 1100}, 200);
+    picture(bg, "room/lamp", {-230, 1040}); // these two show only in a tall window
+    picture(bg, "room/clock", {240, 910});
     picture(bg, toText("patient/", *MyConstants::CHARACTER_INT, "/body_long"), HeadPlace + Vec2(0, -690) * HeadScale)
         .object()
         .setScale(HeadScale);
@@ -75,8 +77,8 @@ void TreatmentRoom::addPopups(Scene& scene) {
     Object& popups = scene.add("Popups");
     popups.layer = Layer::Popup;
     panels_ = &popups.add("Panels");
-    pauseControls(popups);
     manager_.finalDonePopUp = finalPopup(popups, action(manager_, &GameplayMainManager::DoneButtonMethod));
+    pauseControls(popups);
     manager_.careerModePopup = careerEndPopup(popups);
     manager_.particle = confetti(scene);
     screenFade(scene);
