@@ -35,4 +35,7 @@ double solve(Player& player, const std::function<bool()>& enough = {});
 // Seeded mischief. It keeps off the buttons that leave the scene, and stops early if it has finished it.
 void monkey(Player& player, float seconds);
 
+// The same mischief, let loose on the whole game and its back key. It keeps off only the button that quits.
+void roam(Player& player, float seconds);
+
 } // namespace plombix

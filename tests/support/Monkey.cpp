@@ -15,15 +15,17 @@ constexpr std::array WaysOut{
 
 class Monkey {
 public:
-    explicit Monkey(Player& player) : player_(player), whim_(player.whim()), guide_(guideFor(player.scene())) {}
+    Monkey(Player& player, bool roams) : player_(player), whim_(player.whim()), roams_(roams) {}
 
     void playFor(float seconds) {
-        const std::string scene = player_.scene();
-        for (const double end = player_.time() + seconds; player_.time() < end && player_.scene() == scene;) {
-            if (guide_ && guide_->finished(player_))
+        const std::string firstScene = player_.scene();
+        for (const double end = player_.time() + seconds; player_.time() < end && !app().quitting();) {
+            findGuide();
+            const bool finished = guide_ && guide_->finished(player_);
+            if (!roams_ && (finished || player_.scene() != firstScene))
                 return;
             if (!(chance(0.5f) && clearTheWay(player_)))
-                doSomething();
+                doSomething(guide_ && !finished);
             player_.wait(chance(0.7f) ? whim_.range(0.02f, 0.3f) : whim_.range(0.3f, 1.2f));
         }
     }
@@ -31,11 +33,22 @@ public:
 private:
     bool chance(float odds) { return whim_.range(0.f, 1.f) < odds; }
 
-    void doSomething() {
-        if (guide_ && chance(0.12f)) // now and then the right thing, so that mischief reaches the later steps too
+    void findGuide() {
+        if (std::exchange(guidedScene_, player_.scene()) != player_.scene())
+            guide_ = guideFor(player_.scene());
+    }
+
+    bool keepsOff(const Object& button) const {
+        return roams_ ? button.name == "Quit" : std::ranges::count(WaysOut, button.name) > 0;
+    }
+
+    void doSomething(bool guided) {
+        if (roams_ && chance(0.01f))
+            return player_.key(Key::Escape);
+        if (guided && chance(0.12f)) // now and then the right thing, so that mischief reaches the later steps too
             return guide_->play(player_);
         const Vec2 from = somewhereNear<PointerTarget>();
-        if (const Object* target = pointer().targetAt(from); target && std::ranges::count(WaysOut, target->name))
+        if (const Object* target = pointer().targetAt(from); target && keepsOff(*target))
             return;
         player_.down(from);
         if (chance(0.15f))
@@ -72,6 +85,8 @@ private:
 
     Player& player_;
     Random& whim_;
+    bool roams_;
+    std::string guidedScene_;
     std::unique_ptr<Guide> guide_;
 };
 
@@ -79,7 +94,12 @@ private:
 
 void monkey(Player& player, float seconds) {
     player.up();
-    Monkey(player).playFor(seconds);
+    Monkey(player, false).playFor(seconds);
+}
+
+void roam(Player& player, float seconds) {
+    player.up();
+    Monkey(player, true).playFor(seconds);
 }
 
 } // namespace plombix
