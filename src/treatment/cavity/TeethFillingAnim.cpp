@@ -1,10 +1,13 @@
 #include "treatment/cavity/TeethFillingAnim.h"
 
+#include "core/SoundController.h"
+
 namespace plombix {
 
 Routine TeethFillingAnim::TeethFillingE() {
     const Ref<GameplayMainManager> manager = GameplayMainManager::Instance();
     co_await seconds(1);
+    sound().PlayCreamSound();
     co_await fillUp(get<Image>());
     co_await seconds(1);
     co_await clearTray();
@@ -27,6 +30,7 @@ Routine TeethFillingAnim::clearTray() {
 }
 
 Routine TeethFillingAnim::closePopup() {
+    sound().PlayPopupWooshSound();
     tween(popupParent).scaleTo(1.3f, linear(0.3f));
     co_await seconds(0.25f);
     tween(popupParent).scaleTo(0, linear(0.4f));

@@ -1,5 +1,6 @@
 #include "treatment/kitchen/BowlCollider.h"
 
+#include "core/SoundController.h"
 #include "treatment/kitchen/BowlStick.h"
 #include "treatment/kitchen/MoveObjects_Script.h"
 
@@ -51,6 +52,7 @@ void BowlCollider::pour(Object& item, Vec2 heap) {
     tween(item).moveTo({5, 120, 0}, local(0.1f));
     ObjectParticles = item.child(0).get<Particles>();
     ObjectParticles->play();
+    sound().PlayMedicineSound();
     tipping = item.attach<RotationTween>(10, -10, 0.3f);
     tipping->loop = Loop::PingPong;
     picture.get<Image>().fadeTo(1, 2);

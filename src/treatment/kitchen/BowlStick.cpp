@@ -1,5 +1,6 @@
 #include "treatment/kitchen/BowlStick.h"
 
+#include "core/SoundController.h"
 #include "treatment/kitchen/TeethBrushTool.h"
 
 namespace plombix {
@@ -28,7 +29,10 @@ Routine BowlStick::BowlStickE() {
     canMove = false;
     imgOfPaste->fadeTo(1, 7);
     anim->play();
-    co_await seconds(8);
+    for (int second = 0; second < 8; ++second) {
+        sound().PlayCreamSound();
+        co_await seconds(1);
+    }
     anim->stop();
     tween(object()).moveTo({170, 40, 0}, local(1));
     tween(object()).rotateTo(320, local(1));
