@@ -51,8 +51,8 @@ public:
     GLuint name() const { return name_; }
     Vec2 size() const { return size_; }
 
-    // Mipmaps cost time and memory, so they are made only for a picture that is drawn much smaller than it is.
-    void bind(bool shrunk = false);
+    // Mipmaps cost time and memory, so they are made only for a surface that runs off into the distance.
+    void bind(bool mipmapped = false);
 
 private:
     GlName name_{glGenTextures, glDeleteTextures};

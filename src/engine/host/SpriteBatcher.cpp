@@ -71,11 +71,10 @@ float areaOf(Vec2 size) {
 } // namespace
 
 SpriteBatcher::SpriteBatcher(TextureCache& textures)
-    : textures_(textures), programs_{
-                               Program(VertexSource, fragmentSource("pixel = color;")),
-                               Program(VertexSource, fragmentSource("pixel = texture(picture, texel, -0.5) * color;")),
-                               Program(VertexSource, fragmentSource(R"(
-                    pixel = texture(picture, texel, -0.5) * color;
+    : textures_(textures), programs_{Program(VertexSource, fragmentSource("pixel = color;")),
+                                     Program(VertexSource, fragmentSource("pixel = texture(picture, texel) * color;")),
+                                     Program(VertexSource, fragmentSource(R"(
+                    pixel = texture(picture, texel) * color;
                     pixel.rgb = mix(pixel.rgb, pixel.aaa, 0.7 * smoothstep(-0.12, -0.02, -abs(pastGleam)));)"))} {
     glBindVertexArray(layout_);
     glBindBuffer(GL_ARRAY_BUFFER, buffer_);
@@ -198,7 +197,7 @@ void SpriteBatcher::drawBatch(const Batch& batch, GLint firstVertex) {
     programs_[batch.look.shading].use();
     batch.look.blended ? glEnable(GL_BLEND) : glDisable(GL_BLEND);
     if (batch.look.slot)
-        batch.look.slot->texture().bind(batch.look.shrunk);
+        (batch.look.shrunk ? batch.look.slot->smallTexture() : batch.look.slot->texture()).bind();
     glDrawArrays(GL_TRIANGLES, firstVertex, batch.vertexCount);
 }
 

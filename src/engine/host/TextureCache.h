@@ -16,22 +16,41 @@ public:
     // Decoding goes on beside the caller, so the pictures of a new scene load side by side.
     class Slot {
     public:
-        Texture& texture();               // waits for the picture if need be
-        const std::vector<Rect>& solid(); // its `solidParts`; waits likewise
+        // Each waits for the picture if need be.
+        Texture& texture() { return loaded().full; }
+        Texture& smallTexture() { return loaded().small; } // a third as wide; mipmaps would stall a popup as it opens
+        const std::vector<Rect>& solid() { return loaded().solid; }
 
     private:
         friend class TextureCache;
 
-        std::future<std::pair<Bitmap, std::vector<Rect>>> picture_;
-        std::vector<Rect> solid_;
-        std::optional<Texture> texture_;
+        struct Decoded {
+            explicit Decoded(Bitmap picture);
+
+            Bitmap full;
+            Bitmap small;
+            std::vector<Rect> solid;
+        };
+
+        struct Loaded {
+            Texture full;
+            Texture small;
+            std::vector<Rect> solid;
+        };
+
+        Loaded& loaded();
+
+        std::future<Decoded> decoding_;
+        std::optional<Loaded> loaded_;
         uint64_t lastUse_ = 0;
     };
+
+    TextureCache();
 
     Slot& slotFor(Sprite sprite);
     Slot& slotFor(const Lettering& lettering);
 
-    // Texts go a while after their last use; sprites go when a new scene has been drawn without them.
+    // Textures go a while after their last use, or when a new scene has been drawn without them.
     void endFrame(bool sceneChanged);
 
 private:
