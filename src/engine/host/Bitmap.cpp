@@ -26,11 +26,11 @@ Bitmap Bitmap::shrunk(int factor) const {
         for (int column = 0; column < result.size.x; ++column) {
             const glm::ivec2 from = glm::ivec2(column, row) * size / result.size;
             const glm::ivec2 to = glm::ivec2(column + 1, row + 1) * size / result.size;
-            Color sum(0);
+            glm::ivec4 sum(0);
             for (int y = from.y; y < to.y; ++y)
                 for (int x = from.x; x < to.x; ++x)
-                    sum += Color(at(x, y));
-            result.at(column, row) = Pixel(sum / static_cast<float>((to.x - from.x) * (to.y - from.y)) + 0.5f);
+                    sum += glm::ivec4(at(x, y));
+            result.at(column, row) = Pixel(Color(sum) / static_cast<float>((to.x - from.x) * (to.y - from.y)) + 0.5f);
         }
     return result;
 }

@@ -39,7 +39,7 @@ std::optional<Key> keyOf(const SDL_KeyboardEvent& event) {
 } // namespace
 
 Desktop::Desktop(const std::string& title, Sprite icon, bool fullscreen)
-    : window_(Window::onDesktop(title, fullscreen)) {
+    : window_(Window::onDesktop(title, fullscreen)), speaker_(std::async(std::launch::async, Mixer::open)) {
     window_.setIcon(Bitmap::load(icon.info()->file));
 }
 
@@ -50,7 +50,7 @@ std::filesystem::path Desktop::userDataFolder(const std::string& gameName) {
 
 AppSettings Desktop::equip(AppSettings settings) {
     settings.screen = window_.screen();
-    settings.speaker = Mixer::open();
+    settings.speaker = speaker_.get();
     settings.shell = {openLink, rumble, [this](const std::filesystem::path& file, int multiplier) {
                           renderer_.capture(app(), multiplier).save(file);
                       }};

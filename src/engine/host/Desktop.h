@@ -28,6 +28,7 @@ private:
     Vec2 toUnits(App& app, int x, int y) const;
 
     Window window_;
+    std::future<std::shared_ptr<Speaker>> speaker_; // opened meanwhile: finding a sound device takes a while
     Renderer renderer_;
     bool focused_ = true;
     bool hidden_ = false;

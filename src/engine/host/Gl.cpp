@@ -32,14 +32,18 @@ void vertexAttribute(GLuint index, GLint count, size_t recordSize, size_t offset
     glVertexAttribPointer(index, count, type, type != GL_FLOAT, recordSize, reinterpret_cast<void*>(offset));
 }
 
-Program::Program(const std::string& vertexSource, const std::string& fragmentSource) : name_(glCreateProgram()) {
-    attachShader(name_, GL_VERTEX_SHADER, vertexSource);
-    attachShader(name_, GL_FRAGMENT_SHADER, fragmentSource);
+GLuint Program::linked() const {
+    if (name_ != 0)
+        return name_;
+    name_ = glCreateProgram();
+    attachShader(name_, GL_VERTEX_SHADER, vertexSource_);
+    attachShader(name_, GL_FRAGMENT_SHADER, fragmentSource_);
     glLinkProgram(name_);
-    GLint linked = GL_FALSE;
-    glGetProgramiv(name_, GL_LINK_STATUS, &linked);
-    if (!linked)
+    GLint succeeded = GL_FALSE;
+    glGetProgramiv(name_, GL_LINK_STATUS, &succeeded);
+    if (!succeeded)
         throw EngineError("a shader program does not link");
+    return name_;
 }
 
 Texture::Texture(glm::ivec2 size, const void* pixels) : size_(size) {

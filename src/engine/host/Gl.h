@@ -31,16 +31,21 @@ void vertexAttribute(GLuint index, GLint count, size_t recordSize, size_t offset
 
 class Program {
 public:
-    // The sources go without their version line.
-    Program(const std::string& vertexSource, const std::string& fragmentSource);
+    // The sources go without their version line. They are compiled at first use, to keep the launch short.
+    Program(std::string vertexSource, std::string fragmentSource)
+        : vertexSource_(std::move(vertexSource)), fragmentSource_(std::move(fragmentSource)) {}
     Program(const Program&) = delete;
     ~Program() { glDeleteProgram(name_); }
 
-    void use() const { glUseProgram(name_); }
-    GLint uniform(const char* name) const { return glGetUniformLocation(name_, name); }
+    void use() const { glUseProgram(linked()); }
+    GLint uniform(const char* name) const { return glGetUniformLocation(linked(), name); }
 
 private:
-    GLuint name_;
+    GLuint linked() const;
+
+    std::string vertexSource_;
+    std::string fragmentSource_;
+    mutable GLuint name_ = 0;
 };
 
 class Texture {
