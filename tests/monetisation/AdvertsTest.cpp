@@ -95,8 +95,10 @@ TEST_P(AdvertsOn, AVideoPaysOnlyWhenItsOwnFiveSecondsWereWatched) {
     };
     watch(4.7f, outcome.onReward());
     EXPECT_EQ(outcome.rewards, 0);
+    EXPECT_FALSE(player.ear().heard("effects/done"));
     watch(5, outcome.onReward());
     EXPECT_EQ(outcome.rewards, 1);
+    EXPECT_TRUE(player.ear().heard("effects/done"));
 
     watch(5, {}); // a reward that nobody claims
     watch(1, outcome.onReward());

@@ -40,7 +40,9 @@ template <auto member> StandIn& pick(StandIns& all) {
 
 const std::vector<Service> Services{
     {"consent", pick<&StandIns::consent>, {"update", "form"}},
-    {"analytics", pick<&StandIns::analytics>, {"checkDependencies", "setDefaults", "fetch", "activate", "event"}},
+    {"analytics",
+     pick<&StandIns::analytics>,
+     {"checkDependencies", "setDefaults", "fetch", "activate", "read", "event"}},
     {"attribution", pick<&StandIns::attribution>, {"start", "log"}},
     {"gameAnalytics", pick<&StandIns::gameAnalytics>, {"start", "event", "updateRemoteValues"}},
     {"direct", pick<&StandIns::direct>, {"start", "load", "show"}},
@@ -140,6 +142,24 @@ TEST_P(StartUpOn, ResumeAdvertsKeepTheirDistanceAndGiveTheBannerBack) {
     EXPECT_FALSE(player.cardAppears()) << "the way back from a tapped banner is free";
 }
 
+TEST_P(StartUpOn, AResumeAdvertThatFailsToShowIsReplacedAndCostsNoBanner) {
+    AdvertPlayer player;
+    player.serve(placements(GetParam(), R"({"OpenAds": {"OpenAd": {"ShowOnLaunch": false, "ShowOnResume": true}}})"));
+    player.giveAppOpenUnits();
+    player.openSamples();
+    player.tap("Banner");
+    player.wait(15);
+    player.standInOf(GetParam()).failingSteps = {"show"};
+    for (int resume = 0; resume < 2; ++resume) {
+        player.spendInBackground(60);
+        EXPECT_FALSE(player.cardAppears());
+        EXPECT_TRUE(player.sees("AdvertBanner"));
+    }
+    player.standInOf(GetParam()).failingSteps.clear();
+    player.spendInBackground(60);
+    EXPECT_TRUE(player.cardAppears());
+}
+
 TEST(StartUp, ASecondStartUpSceneLeavesTheFirstComponentInCharge) {
     AdvertPlayer player;
     player.openSamples();
@@ -204,6 +224,8 @@ TEST(StartUp, WithoutAnalyticsAttributionStillStartsAndRemoteValuesFallBack) {
     ASSERT_TRUE(player.reachesMenu());
     EXPECT_EQ(zarvento().getRemoteLong("Var1", 5), 9);
     EXPECT_EQ(zarvento().getRemoteLong("Var2", 5), 3) << "the default that the scene registers";
+    player.services().analytics.throwingSteps = {"read"};
+    EXPECT_EQ(zarvento().getRemoteLong("Var1", 5), 5);
 }
 
 } // namespace

@@ -39,7 +39,8 @@ std::string PlaceholderReader::shippedText() {
 void PlaceholderReader::getfromFile() {
     try {
         _root = parsePlacements(shippedText());
-    } catch (const InvalidText&) {
+    } catch (const InvalidText& failure) {
+        log(failure.what());
         return;
     }
     TraverseRoot(_root);
@@ -64,7 +65,7 @@ void PlaceholderReader::TraverseRoot(const std::optional<Root>& root) {
         return;
     }
     for (const Placeholder* record : recordsInOrder(*root)) {
-        // Configurations in the field rely on the walk ending here.
+        // Configurations in the field may rely on the walk ending here.
         if (record->Inter.DoubleAds || record->Inter.Network == AdType::SecondMediatedUnit) {
             DoubleAdsEnabled = true;
             return;

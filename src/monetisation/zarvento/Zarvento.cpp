@@ -10,6 +10,12 @@
 
 namespace plombix {
 
+namespace {
+
+constexpr float OfflineTimeScale = 0.1f; // the game crawls on behind the no-internet dialog
+
+} // namespace
+
 void Zarvento::onCreate() {
     if (Instance().get() != this) {
         object().setActive(false); // so that this copy's managers never start
@@ -111,7 +117,7 @@ bool Zarvento::isInternetAvailable() {
         return true;
     }
     NoInternetDialog->setActive(true);
-    setTimeScale(0.1f);
+    setTimeScale(OfflineTimeScale);
     return false;
 }
 

@@ -122,7 +122,7 @@ private:
     const AdType* allowedRectangle();
 
     void CheckForUpdate();
-    void StartFlexibleUpdate(const StoreService::UpdateInfo& info);
+    void StartFlexibleUpdate(const StoreService::UpdateInfo& appUpdateInfoResult);
     void CompleteFlexibleUpdate();
     void startAdBreakWait(bool runOnlyOnce);
     Routine AdBreakCoroutine(bool runOnlyOnce);

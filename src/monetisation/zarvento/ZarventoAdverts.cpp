@@ -11,7 +11,7 @@ namespace plombix {
 
 namespace {
 
-// The two differ in their capitals, which tells from a screenshot which check turned the request down.
+// The two differ only in their capitals.
 constexpr const char* NoVideoCapitalised = "Rewarded Videos are Not Available. Check your Internet Connection.";
 constexpr const char* NoVideoPlain = "Rewarded Videos are Not Available. Check your internet connection.";
 

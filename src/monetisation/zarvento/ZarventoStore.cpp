@@ -8,6 +8,11 @@ namespace {
 
 constexpr const char* UpdateFailed = "Update Failed with Error: ";
 constexpr const char* UpdateCheckFailed = "App Update Check Failed with Error: ";
+constexpr StoreService::UpdateOptions appUpdateOptions{.allowAssetPackDeletion = false};
+
+StoreService& appUpdateManager() {
+    return service<StoreService>();
+}
 
 } // namespace
 
@@ -48,7 +53,7 @@ void Zarvento::startCheckingForAnUpdate() {
 
 // Whether there is an update at all is the store's business: it answers the start request either way.
 void Zarvento::CheckForUpdate() {
-    service<StoreService>().checkForUpdate([this](const ServiceError& error, StoreService::UpdateInfo info) {
+    appUpdateManager().checkForUpdate([this](const ServiceError& error, StoreService::UpdateInfo info) {
         if (error) {
             log(UpdateCheckFailed + *error);
             return;
@@ -59,8 +64,8 @@ void Zarvento::CheckForUpdate() {
     });
 }
 
-void Zarvento::StartFlexibleUpdate(const StoreService::UpdateInfo& info) {
-    service<StoreService>().startUpdate(info, {.allowAssetPackDeletion = false}, [this] {
+void Zarvento::StartFlexibleUpdate(const StoreService::UpdateInfo& appUpdateInfoResult) {
+    appUpdateManager().startUpdate(appUpdateInfoResult, appUpdateOptions, [this] {
         log("App Update Finished.");
         attempt(UpdateFailed, [this] { CompleteFlexibleUpdate(); });
     });
@@ -70,8 +75,7 @@ void Zarvento::StartFlexibleUpdate(const StoreService::UpdateInfo& info) {
 
 void Zarvento::CompleteFlexibleUpdate() {
     enableOpenAdsWhichWereTemporarilyPaused();
-    service<StoreService>().completeUpdate(
-        [this](const ServiceError& error) { log(UpdateFailed + error.value_or("")); });
+    appUpdateManager().completeUpdate([this](const ServiceError& error) { log(UpdateFailed + error.value_or("")); });
 }
 
 void Zarvento::setAdBreakCallBack(Callback callback, bool runOnlyOnce) {

@@ -12,19 +12,25 @@ namespace plombix {
 
 namespace {
 
+constexpr int StarCount = 5;
+constexpr float StarSpacing = 124;
+constexpr Vec2 RatingPlace{0, 110}; // clear of the banner above and of a medium rectangle below
+
 Object& withQuitAndRetry(const Notice& notice, NoInternetDialog& dialog) {
     roundButton(notice.foot, "Quit", Tint::Pink, "exit", {-160, 0}, action(dialog, &NoInternetDialog::quite));
     wideButton(notice.foot, "Retry", Tint::Green, "restart", {84, 0}, action(dialog, &NoInternetDialog::retry));
     return notice.panel;
 }
 
-Object& withOk(const Notice& notice, const Action& onOk) {
+Object& grownUpsNotice(Notice (*layOut)(Object&, const NoticeContent&), Object& root, const std::string& words,
+                       const Action& onOk) {
+    const Notice notice = layOut(root, {"Grown-ups", "dialogs/privacy", words});
     wideButton(notice.foot, "OK", Tint::Green, "tick", Vec2(0), onOk);
     return notice.panel;
 }
 
 void starButton(Object& row, int number, RateUSManager& manager) {
-    const Vec2 at{(number - 3) * 120, 0};
+    const Vec2 at{(number - (StarCount + 1) / 2) * StarSpacing, 0};
     Object& star = asButton(namedPicture(row, toText("Star ", number), "dialogs/star_empty", at)).object();
     auto& model = star.attach<EmptyStarModel>();
     model.manager = manager;
@@ -45,15 +51,16 @@ struct RatingLayout {
 
 Object& ratingPanel(Object& root, const RatingLayout& layout) {
     Object& body = springingPanel(root, layout.name, layout.size, "Rate us!").setActive(false);
+    body.setLocalPosition(RatingPlace);
     picture(body, "ui/mascot", layout.mascot);
     label(body, "How do you like Plombix?", layout.question, 42);
 
     auto& manager = body.attach<RateUSManager>();
     manager.parentObj = root;
     Object& row = body.add("Stars", Vec2{0, layout.starsY});
-    for (int number = 1; number <= 5; ++number)
+    for (int number = 1; number <= StarCount; ++number)
         starButton(row, number, manager);
-    Button& lower = wordButton(body, "SubmitRating", Tint::Green, "", {0, 130 - layout.size.y / 2}, {}, 320);
+    Button& lower = wordButton(body, "SubmitRating", Tint::Green, "", {0, 116 - layout.size.y / 2}, {}, 320);
     manager.NotNowBtn = lower;
     manager.NotNowButtonTxt = lower.object().child(0).get<Text>();
     manager.CloseBtn = roundButton(body, "CloseRating", Tint::Pink, "cross", layout.size / 2.f - 30.f);
@@ -74,14 +81,15 @@ Object& noInternetDialog(Object& parent) {
 Object& rateUsDialog(Object& parent) {
     Object& root = dialogRoot(parent, "RateUsDialog");
     auto& variants = root.attach<RateUsOrientationManager>();
-    variants.PortraitDialog = ratingPanel(root, {"Portrait", {700, 800}, {0, 200}, {0, 24}, -96});
-    variants.LandscapeDialog = ratingPanel(root, {"Landscape", {880, 660}, {-270, 140}, {110, 140}, -40});
+    variants.PortraitDialog = ratingPanel(
+        root, {.name = "Portrait", .size = {720, 700}, .mascot = {0, 176}, .question = {0, 20}, .starsY = -84});
+    variants.LandscapeDialog = ratingPanel(
+        root, {.name = "Landscape", .size = {860, 620}, .mascot = {-270, 130}, .question = {110, 130}, .starsY = -40});
     return withTapSounds(root);
 }
 
 Object& trackingDialog(Object& parent) {
-    const NoticeContent content{"Grown-ups", "dialogs/privacy",
-                                "Your phone will now ask whether adverts may be chosen to suit you."};
+    const std::string words = "Your phone will now ask whether adverts may be chosen for you.";
     Object& root = dialogRoot(parent, "TrackingDialog");
     auto& dialog = root.attach<ATTDialog>();
     const Action prompt = [asked = Ref(dialog)] {
@@ -92,19 +100,18 @@ Object& trackingDialog(Object& parent) {
                 asked->AuthorizationTrackingReceived(status);
         });
     };
-    dialog.portrait = withOk(portraitNotice(root, content), prompt);
-    dialog.landscape = withOk(landscapeNotice(root, content), prompt);
+    dialog.portrait = grownUpsNotice(portraitNotice, root, words, prompt);
+    dialog.landscape = grownUpsNotice(landscapeNotice, root, words, prompt);
     return withTapSounds(root);
 }
 
 Object& trackingNotice(Object& parent) {
-    const NoticeContent content{"Grown-ups", "dialogs/privacy",
-                                "You can change your choice about tracking in the phone's settings."};
+    const std::string words = "You can change your choice about tracking in the phone's settings.";
     Object& root = dialogRoot(parent, "TrackingNotice");
     auto& notice = root.attach<CustomATT>();
     const Action close = action(root, &Object::setActive, false);
-    notice.portait = withOk(portraitNotice(root, content), close);
-    notice.landscape = withOk(landscapeNotice(root, content), close);
+    notice.portait = grownUpsNotice(portraitNotice, root, words, close);
+    notice.landscape = grownUpsNotice(landscapeNotice, root, words, close);
     return withTapSounds(root);
 }
 

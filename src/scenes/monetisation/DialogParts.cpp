@@ -11,12 +11,12 @@ Object& dialogRoot(Object& parent, const std::string& name) {
     return root;
 }
 
-Object& withTapSounds(Object& dialog) {
-    dialog.forEach([](Object& part) {
+Object& withTapSounds(Object& parent) {
+    parent.forEach([](Object& part) {
         if (Button* button = part.find<Button>())
-            button->onDown = [] { sound().PlayButtonTap_1(); };
+            button->onDown = [] { sound().PlayButtonTapSound(); };
     });
-    return dialog;
+    return parent;
 }
 
 Object& springingPanel(Object& parent, const std::string& name, Vec2 size, const std::string& title) {

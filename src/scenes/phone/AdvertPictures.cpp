@@ -1,14 +1,19 @@
 #include "scenes/phone/AdvertPictures.h"
 
+#include "scenes/monetisation/DialogParts.h"
 #include "scenes/pieces/Effects.h"
 #include "scenes/pieces/Hints.h"
-#include "scenes/pieces/Widgets.h"
 
 namespace plombix {
 
 namespace {
 
 using Shape = PhoneScreen::Tile::Shape;
+
+// The medium rectangle keeps the proportions of 300 x 250, and a banner stays within the strip that scenes leave free.
+constexpr Vec2 RectangleSize{468, 390};
+constexpr Vec2 BannerSize{680, 96};
+constexpr Vec2 WideBannerSize{792, 96};
 
 struct Tip {
     const char* picture;
@@ -33,8 +38,8 @@ Object& advertMark(Object& parent, Vec2 at) {
     return mark;
 }
 
-Image& rewardDial(Object& parent, Vec2 at) {
-    Object& dial = namedPicture(parent, "RewardDial", "adverts/timer_dial", at).object().setActive(false);
+Image& rewardTimer(Object& dial) {
+    picture(dial, "adverts/timer_dial");
     Image& ring = picture(dial, "adverts/timer_ring");
     ring.fill = Fill::Clockwise;
     Object& gift = picture(dial, "adverts/gift").object();
@@ -43,11 +48,10 @@ Image& rewardDial(Object& parent, Vec2 at) {
     return ring;
 }
 
-Button& carryOnButton(Object& parent, Vec2 at) {
-    Object& place = parent.add("Way back", at).setActive(false);
+Button& carryOnButton(Object& place) {
     Button& button = wideButton(place, "CarryOn", Tint::Green, "play", Vec2(0), {}, 340);
     pulse(place, 1.08f).setEnabled(true);
-    tapHint(place, {110, 16});
+    tapHint(place, {110, 24});
     return button;
 }
 
@@ -59,36 +63,37 @@ void dressRectangle(Object& tile, const Tip& tip) {
 
 void dressBanner(Object& tile, float width, const Tip& tip) {
     picture(tile, tip.picture, {58 - width / 2, 3}).size = Vec2(90);
-    label(tile, tip.advice, {0, 4}, width / 22);
+    label(tile, tip.advice, {0, 4}, width / 23);
     advertMark(tile, {width / 2 - 60, 3}).setScale(0.56f);
 }
 
 } // namespace
 
 AdvertCard advertCard(Object& parent, int number) {
-    constexpr Vec2 Foot{0, -514};
+    constexpr Vec2 Foot{0, -496};
     const Tip& tip = tipNumber(number);
     Object& card = parent.add("AdvertCard");
     card.layer = Layer::Popup;
     pressable(backdrop(card, "adverts/backdrop"));
     sparkles(card, Vec2(0), Screen::Reference).setActive(true);
 
-    Object& body = panel(card, "Tip", {720, 820}, tip.title);
-    Button& tipButton = asButton(namedPicture(body, "TipPicture", tip.picture, {0, 44}));
-    label(body, tip.advice, {0, -300}, 40);
-    body.attach<Animator>().addEntry(Clip("Arrive", 0.4f).scale(body, {{0, 0.7f}, {0.4f, 1, Ease::OutBack}}));
+    Object& body = springingPanel(card, "Tip", {720, 780}, tip.title);
+    Button& tipButton = asButton(namedPicture(body, "TipPicture", tip.picture, {0, 36}));
+    label(body, tip.advice, {0, -290}, 40);
     tipButton.object().attach<Animator>().addEntry(
         Clip("Sway", 2.4f).looping().angle(tipButton.object(), {{0, -3}, {1.2f, 3}, {2.4f, -3}}));
 
-    advertMark(card, {-290, 556});
-    Button& close = roundButton(card, "CloseAdvert", Tint::Pink, "cross", {300, 540});
+    advertMark(card, {-286, 544});
+    Button& close = roundButton(card, "CloseAdvert", Tint::Pink, "cross", {292, 536});
     close.object().setScale(1.25f);
-    return {card, tipButton, close, carryOnButton(card, Foot), rewardDial(card, Foot)};
+    Object& wayBack = card.add("Way back", Foot).setActive(false);
+    Object& dial = card.add("RewardDial", Foot).setActive(false);
+    return {card, tipButton, close, carryOnButton(wayBack), rewardTimer(dial), wayBack, dial};
 }
 
 Button& advertTile(Object& parent, Shape shape, int number) {
     const bool rectangle = shape == Shape::Rectangle;
-    const Vec2 size = rectangle ? Vec2{468, 390} : Vec2{shape == Shape::WideBanner ? 792 : 680, 96};
+    const Vec2 size = rectangle ? RectangleSize : shape == Shape::WideBanner ? WideBannerSize : BannerSize;
     Image& face = slab(parent, "adverts/strip", Vec2(0), size, 40);
     face.object().name = rectangle ? "AdvertRectangle" : "AdvertBanner";
     face.leastHitSize = Vec2(0); // a banner must not take the presses meant for the game below it

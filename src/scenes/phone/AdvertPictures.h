@@ -11,8 +11,12 @@ struct AdvertCard {
     Object& object;
     Button& tip;
     Button& close;
-    Button& carryOn; // hidden; a second way out, for when nothing is left to wait for
-    Image& timer;    // on a hidden dial around a gift
+    Button& carryOn; // a second way out, for when nothing is left to wait for
+    Image& timer;    // a ring around a gift
+
+    // These two share the foot of the card and are made hidden.
+    Object& wayBack; // holds `carryOn`
+    Object& dial;    // holds `timer`
 };
 
 AdvertCard advertCard(Object& parent, int number);

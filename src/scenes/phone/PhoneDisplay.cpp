@@ -1,5 +1,6 @@
 #include "scenes/phone/PhoneDisplay.h"
 
+#include "core/SoundController.h"
 #include "scenes/phone/AdvertPictures.h"
 #include "scenes/pieces/Effects.h"
 
@@ -10,7 +11,7 @@ namespace {
 constexpr float RewardTime = 5;   // seconds
 constexpr float ToastTime = 2.5f; // seconds
 constexpr float TileMargin = 4;   // from the edge of the window
-constexpr const char* Countdown = "Countdown";
+constexpr const char* CardRoutine = "playCard";
 
 } // namespace
 
@@ -27,27 +28,30 @@ void PhoneDisplay::showCard(Card card) {
     cardClosed_ = std::move(card.closed);
     parts.tip.onClick = std::move(card.tapped);
     parts.close.onClick = parts.carryOn.onClick = action(*this, &PhoneDisplay::closeCard);
-    if (card.rewarded)
-        start(countDownToReward(parts, std::move(card.rewarded)), Countdown);
-    else
-        parts.carryOn.object().parent()->setActive(true);
+    (card.rewarded ? parts.dial : parts.wayBack).setActive(true);
     app().setCovered(true);
+    start(playCard(parts, std::move(card.rewarded)), CardRoutine);
 }
 
-Routine PhoneDisplay::countDownToReward(AdvertCard parts, Callback rewarded) {
-    Object& dial = parts.timer.object().parent()->setActive(true);
-    for (float watched = 0; watched + TimeSlack < RewardTime; watched += clock().delta) {
+Routine PhoneDisplay::playCard(AdvertCard parts, Callback rewarded) {
+    co_await nextFrame(); // suspending the game pauses every sound that has begun by then
+    sound().PlayPopupOpen();
+    if (!rewarded)
+        co_return;
+    for (float watched = FrameTime; watched + TimeSlack < RewardTime; watched += clock().delta) {
         parts.timer.fillAmount = watched / RewardTime;
         co_await nextFrame();
     }
-    dial.setActive(false);
-    parts.carryOn.object().parent()->setActive(true);
+    parts.dial.setActive(false);
+    parts.wayBack.setActive(true);
+    sound().PlayDoneEffectSound();
     confetti(parts.object).get<Particles>().play();
     rewarded();
 }
 
 void PhoneDisplay::closeCard() {
-    stop(Countdown);
+    stop(CardRoutine);
+    sound().PlayPopupClose();
     std::exchange(card_, {})->setActive(false).destroy();
     app().setCovered(false);
     notify(std::exchange(cardClosed_, {}));

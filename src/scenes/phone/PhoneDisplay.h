@@ -25,7 +25,7 @@ private:
     void onFrame() override;
     void closeCard();
     static void place(const ShownTile& tile);
-    Routine countDownToReward(AdvertCard parts, Callback rewarded);
+    Routine playCard(AdvertCard parts, Callback rewarded);
 
     int advertsShown_ = 0;
     Ref<Object> card_;

@@ -63,6 +63,7 @@ void LocalAnalytics::activate(Answer answer) {
 }
 
 std::string LocalAnalytics::text(const std::string& key) const {
+    record("read", key);
     for (const auto* values : {&active_, &defaults_})
         if (const auto found = values->find(key); found != values->end())
             return found->second;
@@ -78,7 +79,8 @@ double LocalAnalytics::number(const std::string& key) const {
 }
 
 bool LocalAnalytics::flag(const std::string& key) const {
-    return text(key) == "true" || text(key) == "1";
+    const std::string value = text(key);
+    return value == "true" || value == "1";
 }
 
 void LocalAnalytics::requestLocally(const std::string& step, Answer answer) const {

@@ -10,8 +10,6 @@ namespace plombix {
 
 namespace {
 
-constexpr const char* StartFailed = "Exception While Starting the Direct Network ";
-
 bool mediatingNetworkIsUsed() {
     return configuration().areBannerMax || configuration().areInterMax || configuration().areRewardedMax;
 }
@@ -19,11 +17,11 @@ bool mediatingNetworkIsUsed() {
 } // namespace
 
 void AdmobOpenAds::InternalOpeanAdOnStartup() {
-    attempt(StartFailed, [this] { directNetwork().start(handler(&AdmobOpenAds::onStartedForLaunch)); });
+    attempt(DirectStartFailed, [this] { directNetwork().start(handler(&AdmobOpenAds::onStartedForLaunch)); });
 }
 
 void AdmobOpenAds::onStartedForLaunch() {
-    attempt(StartFailed, [] { directNetwork().raiseEventsOnMainLoop(); });
+    attempt(DirectStartFailed, [] { directNetwork().raiseEventsOnMainLoop(); });
     flg_temp |= decideLaunchLoad();
     AdmobSDKInnit = true;
     if (mediatingNetworkIsUsed()) {
@@ -74,7 +72,7 @@ void AdmobOpenAds::RegisterEventHandlers(DirectAdvert& advert) {
                    .closed = handler(&AdmobOpenAds::onClosed),
                    .impression = [] { logDebug("App open ad recorded an impression."); },
                    .clicked = handler(&AdmobOpenAds::onClicked),
-                   .failedToShow = [this](const std::string& error) { noteDisplayFailed(error); },
+                   .failedToShow = handler(&AdmobOpenAds::onFailedToShow),
                    .paid = handler(&AdmobOpenAds::onPaid)});
 }
 
@@ -91,6 +89,12 @@ void AdmobOpenAds::showOpenAdInternal() {
 void AdmobOpenAds::onClosed() {
     noteDismissed();
     endLaunchWait();
+    appOpenAd.reset();
+}
+
+// The advert is spent. Kept, it would count as available, and the next resume would hide the banners for nothing.
+void AdmobOpenAds::onFailedToShow(const std::string& error) {
+    noteDisplayFailed(error);
     appOpenAd.reset();
 }
 

@@ -21,6 +21,7 @@ private:
 
     void onStartedForLaunch();
     void onClosed();
+    void onFailedToShow(const std::string& error);
     void onPaid(const AdvertPayment& payment);
     void onClicked();
 

@@ -149,26 +149,35 @@ void FirebaseManager::callFirebaseCustomDefaults() {
     log("Custom Default Values Set.");
 }
 
+template <class Value>
+Value FirebaseManager::remoteValue(Value (AnalyticsService::*read)(const std::string&) const, const std::string& key,
+                                   Value fallback) const {
+    Value value = std::move(fallback);
+    if (_FirebaseOkToUse)
+        attempt("A remote value could not be read: ", [&] { value = (service<AnalyticsService>().*read)(key); });
+    return value;
+}
+
 std::int64_t FirebaseManager::getRemoteLong(const std::string& key, std::int64_t fallback) const {
-    const std::int64_t value = _FirebaseOkToUse ? service<AnalyticsService>().integer(key) : fallback;
+    const std::int64_t value = remoteValue(&AnalyticsService::integer, key, fallback);
     logRemoteValue(key, value);
     return value;
 }
 
 bool FirebaseManager::getRemoteValuebool(const std::string& key, bool fallback) const {
-    const bool value = _FirebaseOkToUse ? service<AnalyticsService>().flag(key) : fallback;
+    const bool value = remoteValue(&AnalyticsService::flag, key, fallback);
     logRemoteValue(key, value);
     return value;
 }
 
 double FirebaseManager::getValueDouble(const std::string& key, double fallback) const {
     logRemoteValue(key, fallback);
-    return _FirebaseOkToUse ? service<AnalyticsService>().number(key) : fallback;
+    return remoteValue(&AnalyticsService::number, key, fallback);
 }
 
 std::string FirebaseManager::getValueString(const std::string& key, const std::string& fallback) const {
     logRemoteValue(key, fallback);
-    return _FirebaseOkToUse ? service<AnalyticsService>().text(key) : fallback;
+    return remoteValue(&AnalyticsService::text, key, fallback);
 }
 
 void FirebaseManager::updateSessionNumber() {

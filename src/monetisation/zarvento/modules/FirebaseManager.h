@@ -40,7 +40,7 @@ public:
     bool shouldShowOpenAdsOnStartUpBasedOnSessionNumber() const;
     static void log(const std::string& text);
 
-    // FirebaseManagerEvents.cpp: the events.
+    // AnalyticsEvents.cpp: the events.
     void logAdmobData(AdStatus status, AdFormats format, Placeholders placement,
                       const std::optional<AdvertPayment>& value = {});
     void logMaxAdData(AdStatus status, AdFormats format, Placeholders placement,
@@ -73,6 +73,9 @@ private:
     void activate();
     void startWithoutService(const std::string& status);
     void takeThresholds();
+    template <class Value>
+    Value remoteValue(Value (AnalyticsService::*read)(const std::string&) const, const std::string& key,
+                      Value fallback) const;
     bool sendAdvertEvent(AdStatus status, AdFormats format, const AdvertDetails& details);
 
     bool _FirebaseOkToUse = false;

@@ -13,8 +13,11 @@ namespace plombix {
 namespace {
 
 constexpr double FreshHours = 4;
-constexpr double ResumeGap = 30; // seconds since the last full-screen advert
-constexpr const char* LaunchWait = "MaxWaitToSwitchScenes";
+constexpr double ResumeGap = 30;  // seconds since the last full-screen advert
+constexpr float MenuDelay = 5;    // seconds that the networks get to start when there is no launch advert
+constexpr float ShowDelay = 0.2f; // real seconds
+constexpr float ReloadDelay = 1;  // seconds
+constexpr const char* AdWaitCoroutine = "MaxWaitToSwitchScenes";
 
 } // namespace
 
@@ -85,7 +88,7 @@ void OpenAdsManager::startMediatingNetwork(const MediatingNetwork::Options& opti
 }
 
 void OpenAdsManager::startDirectNetwork() {
-    attempt("Exception While Starting the Direct Network ", [this] {
+    attempt(DirectStartFailed, [this] {
         directNetwork().raiseEventsOnMainLoop();
         directNetwork().start([this] { AdmobSDKInnit = true; });
     });
@@ -129,11 +132,11 @@ bool OpenAdsManager::decideLaunchLoad() {
 }
 
 void OpenAdsManager::startSceneWaitCoroutine() {
-    start(MaxWaitToSwitchScenes(), LaunchWait);
+    start(MaxWaitToSwitchScenes(), AdWaitCoroutine);
 }
 
 void OpenAdsManager::stopSceneWaitCoroutines() {
-    stop(LaunchWait);
+    stop(AdWaitCoroutine);
 }
 
 void OpenAdsManager::endLaunchWait() {
@@ -151,11 +154,11 @@ Routine OpenAdsManager::MaxWaitToSwitchScenes() {
 }
 
 Routine OpenAdsManager::DelayedLoadMenu() {
-    co_await seconds(5);
+    co_await seconds(MenuDelay);
     shouldSetMainMenu = true;
 }
 
-// The seconds are negative, and dashboards are built on that.
+// The seconds are negative, and dashboards may be built on that.
 void OpenAdsManager::reportStartTime() {
     const double difference = zarvento().SDKStartTime - service<Device>().utcTime();
     zarvento().logEventWithIntValueParameter("SDKStartTime", "Seconds", static_cast<int>(difference));
@@ -195,7 +198,7 @@ void OpenAdsManager::showOpenAds() {
         zarvento().OpenAdCheck_BigBannerBeingShown = true;
         zarvento().hideBigBanner();
     }
-    start(showOpenAdInternalCoroutine(0.2f));
+    start(showOpenAdInternalCoroutine(ShowDelay));
 }
 
 Routine OpenAdsManager::showOpenAdInternalCoroutine(float delay) {
@@ -235,7 +238,7 @@ void OpenAdsManager::noteDismissed() {
     restoreBanners();
     OpenAdDismissed = true;
     if (zarvento().getShowMultipleOpenAds())
-        callLater("delayLoadCall", 1);
+        callLater("delayLoadCall", ReloadDelay);
 }
 
 void OpenAdsManager::noteDisplayFailed(const std::string& error) {

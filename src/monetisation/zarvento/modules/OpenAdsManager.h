@@ -25,6 +25,8 @@ public:
     void stopSceneWaitCoroutines();
 
 protected:
+    static constexpr const char* DirectStartFailed = "Exception While Starting the Direct Network ";
+
     virtual bool hasAdvert() const = 0;
     virtual void requestAdvert() = 0;
     virtual void startWithoutLaunchAdvert() = 0;

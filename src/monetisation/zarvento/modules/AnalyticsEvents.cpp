@@ -32,7 +32,7 @@ bool FirebaseManager::send(const std::string& name, const NamedValues& parameter
     return attempt("The analytics service failed: ", [&] { service<AnalyticsService>().logEvent(name, parameters); });
 }
 
-// Dashboards expect "LevelNo" in both places.
+// Dashboards may expect "LevelNo" in both places.
 bool FirebaseManager::sendAdvertEvent(AdStatus status, AdFormats format, const AdvertDetails& details) {
     return send(nameOf(status), {{"Placeholder", details.placement},
                                  {"LevelNo", currentLevelNumber},
