@@ -16,7 +16,7 @@ struct CrookedTooth {
     Vec2 timerPlace; // each has its own, because the second brace can go on while the first still sets
 };
 
-constexpr std::array<CrookedTooth, 2> Crooked{{{Tooth::U3, -13, {-290, 410}}, {Tooth::U4, 11, {-290, 205}}}};
+constexpr std::array<CrookedTooth, 2> Crooked{{{Tooth::U3, -19, {-296, 400}}, {Tooth::U4, 16, {-116, 436}}}};
 
 // A place for the tool on each crooked tooth, with a ring that marks it until it is used.
 template <class Target> std::array<Target*, 2> targetsFor(TreatmentRoom& room, TwoTeethTool& tool) {
@@ -70,7 +70,7 @@ void braces(TreatmentRoom& room, Object& tool) {
     for (size_t index = 0; index < Crooked.size(); ++index) {
         Object& tooth = room.tooth(Crooked[index].tooth);
         BracesCollider& target = *targets[index];
-        target.imgOfBracesCream = tooth.search([](Object& each) { return each.name == "Cream"; })->get<Image>();
+        target.bracesCreamGO = tooth.search([](Object& each) { return each.name == "Cream"; });
         target.bracesImageGO = picture(tooth, "treatment/braces/brace").object().setScale(0);
         target.teethToCorrect = tooth;
         target.timer = stopwatch(room.overlay(), Crooked[index].timerPlace);

@@ -5,8 +5,6 @@
 #include "treatment/kitchen/TeethBrushTool.h"
 #include "treatment/kitchen/TeethYellowness.h"
 
-#include <algorithm>
-
 namespace plombix {
 
 namespace {
@@ -23,6 +21,7 @@ TeethYellowness& stainOn(TreatmentRoom& room, Tooth tooth, Object& brush) {
     stain.finishParticle = room.finishSparkles(placeOf(tooth), Vec2(70));
     stain.bubbleParticle = bubbles(object, Vec2(0));
     stain.bubbleParticle->layer = Layer::Foreground;
+    soundWhen(object, isShown(stain.finishParticle), &SoundController::PlayCatchingBugsSound);
     return stain;
 }
 
@@ -30,15 +29,13 @@ TeethYellowness& stainOn(TreatmentRoom& room, Tooth tooth, Object& brush) {
 void addStains(TreatmentRoom& room, TeethBrushTool& brush) {
     Object& hints = room.hints();
     showWhile(hints, [&brush] { return brush.get<Image>().sprite() != brush.spriteOfStationaryTool; });
-    const auto dirty = [](const Ref<TeethYellowness>& stain) { return stain && !stain->isFinished; };
-    std::vector<Ref<TeethYellowness>> earlier;
+    JobQueue stains;
     for (const Tooth tooth : {Tooth::U3, Tooth::U4, Tooth::L3, Tooth::L4}) {
         const Ref<TeethYellowness> stain = stainOn(room, tooth, brush.object());
-        showWhile(rubHint(hints, placeOf(tooth), {60, 0}), [=] {
-            return dirty(stain) && !stain->bubbleParticle->active() && std::ranges::none_of(earlier, dirty);
-        });
-        showWhile(ringHint(hints, placeOf(tooth), 100), [=] { return dirty(stain); });
-        earlier.push_back(stain);
+        const auto dirty = [stain] { return stain && !stain->isFinished; };
+        showWhile(ringHint(hints, placeOf(tooth), 100), dirty);
+        showWhile(rubHint(hints, placeOf(tooth), {60, 0}),
+                  [stain, isNext = stains.add(dirty)] { return isNext() && !stain->bubbleParticle->active(); });
     }
 }
 
@@ -54,9 +51,9 @@ void brush(TreatmentRoom& room, Object& tool) {
     toothbrush.toothPastePanel = toothpasteKitchen(room.panels(), tool);
     addStains(room, toothbrush);
 
-    const auto& pulsing = tool.get<ScaleTween>();
-    turnHint(tool, "").condition = [&] { return pulsing.running() && toothbrush.isFirst; };
-    turnHint(tool, "TeethYellownessCollider").condition = [&] { return pulsing.running() && !toothbrush.isFirst; };
+    const auto due = isDue(toothbrush);
+    turnHint(tool, "").condition = [due, &toothbrush] { return due() && toothbrush.isFirst; };
+    turnHint(tool, "TeethYellownessCollider").condition = [due, &toothbrush] { return due() && !toothbrush.isFirst; };
 }
 
 } // namespace plombix

@@ -10,6 +10,7 @@
 #include "treatment/carry/TweezerLeafTool.h"
 #include "treatment/carry/TweezerWoodTool.h"
 #include "treatment/carry/WoodDirtTray.h"
+#include "treatment/face/SetExpression.h"
 
 namespace plombix {
 
@@ -51,15 +52,17 @@ Object& slidingTray(TreatmentRoom& room, const std::string& name, const std::str
 // While the tool carries something, a ring and a hand lead it here.
 template <class Tray> Tray& dishFor(TreatmentRoom& room, CarryTool& tool, const std::string& tag) {
     Object& dish = slidingTray(room, className(typeid(Tray)), "dish");
-    asTarget(dish.get<Image>(), tag, {170, 80});
+    asTarget(dish.get<Image>(), tag, {110, 40}); // well inside its rim, so that the load is let go over it
     const auto carrying = [&tool] { return tool.haveAlreadyLeaf; };
     showWhile(ringHint(dish, Vec2(0), 240), carrying);
-    turnHint(tool.object(), tag).condition = carrying;
+    TurnHint& hint = turnHint(tool.object(), tag);
+    hint.condition = carrying;
+    hint.glow->get<Image>().setEnabled(false); // away from the bar it would only veil the load
     return dish.attach<Tray>();
 }
 
 template <class Tool, class Tray>
-void tweezers(TreatmentRoom& room, Object& object, const Litter& litter, const std::string& look) {
+Tray& tweezers(TreatmentRoom& room, Object& object, const Litter& litter, const std::string& look) {
     auto& tool = makeTool<Tool>(
         object, {.rest = art(look), .held = art(look + "_open"), .reach = Vec2(70), .target = litter.tag});
     tool.spriteOfMovableTool2 = sprite(art(look + "_full"));
@@ -68,6 +71,8 @@ void tweezers(TreatmentRoom& room, Object& object, const Litter& litter, const s
     Object& rings = showWhile(tool.hintParent->add("Rings"), [&tool] { return tool.canMove && !tool.haveAlreadyLeaf; });
     auto& dish = dishFor<Tray>(room, tool, litter.dishTag);
     tool.dirtTray = dish;
+    cue(
+        object, [&tool] { return tool.haveAlreadyLeaf; }, action(room.face(), &SetExpression::Pain));
 
     const std::array hints{&tool.hint1, &tool.hint2, &tool.hint3};
     const std::array onDish{&dish.leaf1, &dish.leaf2, &dish.leaf3};
@@ -78,31 +83,44 @@ void tweezers(TreatmentRoom& room, Object& object, const Litter& litter, const s
         *onDish[i] =
             picture(dish.object(), art(litter.art), {(i - 1) * 56, -6}).object().setAngle(-24).setActive(false);
     }
+    return dish;
 }
 
-// Gives the hidden tray, which slides in when it is shown.
-Object& newTooth(TreatmentRoom& room, const std::string& looseLook, const std::string& placedLook) {
-    Object& cushion = slidingTray(room, "TeethTray", "cushion").setActive(false);
-    cushion.get<PositionTween>().setEnabled(true);
-    Image& image = namedPicture(cushion, "5Teeth", looseLook);
+void looseTooth(TreatmentRoom& room, Object& cushion, const std::string& look) {
+    Image& image = namedPicture(cushion, "5Teeth", look);
     image.leastHitSize = Vec2(180);
     Object& loose = image.object();
     loose.layer = Layer::Foreground;
-    Collider& carried = loose.attach<Collider>(Vec2(70));
-    carried.setEnabled(false);
+    Collider& reach = loose.attach<Collider>(Vec2(70));
+    reach.setEnabled(false);
     auto& tooth = loose.attach<TeethAttachBack>();
     bindPointer(image, tooth);
-    TurnHint& hint = turnHint(loose, "TeethAttach");
-    hint.condition = [&] { return tooth.canMove && !carried.enabled(); };
-    hint.hand->layer = Layer::Foreground;
 
-    Image& placed = namedPicture(room.tooth(BadTooth), "TeethAttach", placedLook);
+    const auto carried = [&reach] { return reach.enabled(); };
+    TurnHint& hint = turnHint(loose, "TeethAttach");
+    hint.condition = [&tooth, carried] { return tooth.canMove && !carried(); };
+    hint.hand->layer = Layer::Foreground;
+    ringHint(showWhile(room.hints(), carried), placeOf(BadTooth), 130);
+    soundWhen(loose, carried, &SoundController::PlayButtonTapSound);
+}
+
+void socket(TreatmentRoom& room, Object& cushion, const std::string& look) {
+    Image& placed = namedPicture(room.tooth(BadTooth), "TeethAttach", look);
     placed.setEnabled(false);
     asTarget(placed, "TeethAttach", Vec2(90)).attach<TeethAttach>().tray = cushion;
-    Object& ring = showWhile(room.hints(), [&] { return carried.enabled(); });
-    ringHint(ring, placeOf(BadTooth), 130);
-    showWhile(room.finishSparkles(placeOf(BadTooth)),
-              [&] { return placed.enabled() && cushion.localPosition.x > DirtTray::OutOfSight.x; });
+
+    const auto settling = [&] { return placed.enabled() && cushion.localPosition.x > DirtTray::OutOfSight.x; };
+    showWhile(room.finishSparkles(placeOf(BadTooth)), settling);
+    soundWhen(placed.object(), settling, &SoundController::PlayPuttingTeethBackSound);
+}
+
+// Gives the hidden cushion that it lies on, which slides in when it is shown.
+Object& newTooth(TreatmentRoom& room, const std::string& looseLook, const std::string& placedLook) {
+    Object& cushion = slidingTray(room, "TeethTray", "cushion").setActive(false);
+    cushion.get<PositionTween>().setEnabled(true);
+    looseTooth(room, cushion, looseLook);
+    socket(room, cushion, placedLook);
+    soundWhen(cushion, isShown(cushion), &SoundController::PlayPopupWooshSound);
     return cushion;
 }
 
@@ -130,7 +148,8 @@ void pliersLeadingTo(TreatmentRoom& room, Object& object, Object& sequel) {
 } // namespace
 
 void leafTweezers(TreatmentRoom& room, Object& tool) {
-    tweezers<TweezerLeafTool, LeafDirtTray>(room, tool, Leaves, "leaf_tweezers");
+    auto& dish = tweezers<TweezerLeafTool, LeafDirtTray>(room, tool, Leaves, "leaf_tweezers");
+    dish.modifiedOffset = dish.get<Collider>();
 }
 
 void woodTweezers(TreatmentRoom& room, Object& tool) {

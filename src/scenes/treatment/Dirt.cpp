@@ -81,9 +81,8 @@ YellowDirtTool& laser(TreatmentRoom& room, Bar bar) {
 } // namespace
 
 void scrubber(TreatmentRoom& room, Object& tool) {
-    auto& scrub =
-        makeTool<BrownDirtRemoverTool>(tool, {.rest = art("scrubber"), .held = art("scrubber_1"), .reach = Vec2(70)});
-    turnHint(tool, "BrownDirtCollider").condition = [&] { return scrub.canMove && tool.get<ScaleTween>().running(); };
+    auto& scrub = makeTool<BrownDirtRemoverTool>(
+        tool, {.rest = art("scrubber"), .held = art("scrubber_1"), .reach = Vec2(70), .target = "BrownDirtCollider"});
     scrub.spriteOfMovableTool2 = sprite(art("scrubber_2"));
     scrub.finishParticle = room.finishSparkles(Vec2(0), {480, 240});
     scrub.hintParent = room.hints();
@@ -95,6 +94,8 @@ void scrubber(TreatmentRoom& room, Object& tool) {
         auto& spot = asTarget(image, "BrownDirtCollider", Vec2(50)).attach<BrownDirtCollider>();
         spot.brownDirtRemoverToolGO = tool;
         spot.hint = ringHint(*scrub.hintParent, at, 70);
+        soundWhen(
+            spots, [&image] { return image.color.a == 0; }, &SoundController::PlayCatchingBugsSound);
     }
     // Seven are enough for the scrubber; the sparkles then take the eighth away.
     showWhile(spots, [&] { return scrub.canMove || scrub.proccessedDirtCount < BrownDirtRemoverTool::EnoughSpots; });

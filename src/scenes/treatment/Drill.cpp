@@ -43,7 +43,7 @@ void drill(TreatmentRoom& room, Object& tool) {
     script.stationarySprite = {sprite("treatment/drill/mint/rest"), sprite("treatment/drill/pink/rest")};
     script.moveableSprite = {sprite("treatment/drill/mint/held"), sprite("treatment/drill/pink/held")};
     script.leftInnerViewTeeth = innerView(room.panels(), holeIn(room, Tooth::U2, "1"), script, {"green", "purple"});
-    script.rightInnerViewTeeth = innerView(room.panels(), holeIn(room, Tooth::L5, "2"), script, {"orange", "blue"});
+    script.rightInnerViewTeeth = innerView(room.panels(), holeIn(room, Tooth::L5, "2"), script, {"yellow", "blue"});
     script.hintParent = room.hints();
     script.hint1 = ringHint(*script.hintParent, placeOf(Tooth::U2));
     script.hint2 = ringHint(*script.hintParent, placeOf(Tooth::L5));

@@ -12,10 +12,10 @@ Object& finalPopup(Object& parent, Action onDone) {
     sparkles(popup, MouthCentre, {480, 280}).setActive(true);
 
     for (const float place : {-1.f, 0.f, 1.f}) {
-        Object& star = picture(popup, "ui/star", {place * 150, place == 0 ? 520 : 495}).object();
+        Object& star = picture(popup, "ui/star", {place * 150, place == 0 ? 464 : 446}).object();
         popIn(star.setAngle(-place * 14).setScale(place == 0 ? 1.45f : 1.1f), 0.65f + place * 0.25f);
     }
-    Object& ribbon = slab(popup, "ui/ribbon", {0, 390}, {500, 104}, 50).object();
+    Object& ribbon = slab(popup, "ui/ribbon", {0, 352}, {500, 104}, 50).object();
     headline(ribbon, "Well done!", {0, 4}, 62, palette::DarkPink);
     popIn(ribbon);
 

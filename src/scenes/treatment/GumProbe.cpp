@@ -56,6 +56,7 @@ void gumPopup(TreatmentRoom& room) {
     GameplayMainManager& manager = room.manager();
     Object& popup = room.panels().add("GumInjuryPopup").setActive(false);
     veil(popup);
+    soundWhen(popup, isShown(popup), &SoundController::PlayPopupWooshSound);
     Object& card = panel(popup, "Card", {700, 680}).setLocalPosition({0, 20});
     Object& closeUp = picture(card, "treatment/gum/close_up", {0, 6}).object();
     Image& cut = picture(closeUp, "treatment/gum/cut_0", Cut);
@@ -80,6 +81,7 @@ void gumProbe(TreatmentRoom& room, Object& tool) {
     Object& lens = picture(room.mouth(), "treatment/gum/lens", Wound + Vec2(0, 36)).object().setActive(false);
     lens.layer = Layer::Foreground;
     popIn(lens);
+    soundWhen(lens, isShown(lens), &SoundController::PlayPopupOpen);
 
     auto& probe = makeTool<FirstTool>(
         tool, {.rest = "treatment/gum/probe", .tip = {-13, 46}, .reach = {70, 40}, .target = "FirstToolCollider"});

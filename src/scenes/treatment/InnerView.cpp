@@ -17,11 +17,14 @@ constexpr Vec2 Chamber{4, 52};
 
 constexpr Vec2 TrayPlace{-300, -30};
 constexpr float TrayPitch = 196;
+constexpr float GermSize = 164;  // smaller than on the tongue
+constexpr float GermSpread = 66; // from the middle of the chamber
 
 Object& germ(Object& cavity, const std::string& folder, float side) {
     Image& body = picture(cavity, folder + "wriggle_1");
+    body.size = Vec2(GermSize);
     Object& germ = body.object();
-    const Vec2 place = Chamber + Vec2(side * 66, 0);
+    const Vec2 place = Chamber + Vec2(side * GermSpread, 0);
     const float beat = 0.9f + side * 0.12f; // so that the two are never in step
     germ.attach<Animator>().addEntry(Clip("Wriggle", beat)
                                          .looping()
@@ -55,19 +58,34 @@ Capsule& capsuleOn(Object& tray, Object& cavity) {
     return capsule;
 }
 
+// The script blows the splash up sixfold, so it is drawn large and shown small. It lands behind the startled germ.
+void splashOn(Object& germ, Medicine& dropper, const std::string& folder, float side) {
+    constexpr float Size = 80;
+    constexpr float BlownUp = 6 * Size;
+    dropper.spriteOfPuchuk = sprite(folder + "splat");
+    Image& image = dropper.get<Image>();
+    const auto hasBurst = [&] { return image.sprite() == dropper.spriteOfPuchuk; };
+    cue(dropper.object(), hasBurst, [&image, &germ, side, startled = sprite(folder + "startled")] {
+        image.size = Vec2(Size);
+        image.pivot.x -= side * GermSpread / BlownUp;
+        image.fadeTo(0.6f, 0.3f, Time::Game);
+        germ.get<Image>().setSprite(startled);
+        germ.bringToFront();
+    });
+}
+
 // Either can go first, but the hand shows only one at a time.
 void droppersOn(Object& tray, Object& cavity, Capsule& capsule, const std::array<const char*, 2>& germs) {
-    Ref<Medicine> previous;
+    JobQueue droppers;
     for (int index = 0; index < 2; ++index) {
         const std::string folder = toText("treatment/germ/", germs[index], "/");
+        const float side = index == 0 ? -1 : 1;
         auto& dropper = remedy<Medicine>(tray, folder + "dropper", index == 0 ? TrayPitch : 0, cavity);
-        dropper.spriteOfPuchuk = sprite(folder + "splash");
-        dropper.bacteriaGO = germ(cavity, folder, index == 0 ? -1 : 1);
-        dropper._capsule = capsule;
-        turnHint(dropper.object(), "MedicineCollider").condition = [&dropper, previous] {
-            return dropper.canMove && !(previous && previous->canMove);
-        };
-        previous = dropper;
+        dropper.bacteriaGO = germ(cavity, folder, side);
+        dropper.capsuleGO = capsule.object();
+        splashOn(*dropper.bacteriaGO, dropper, folder, side);
+        turnHint(dropper.object(), "MedicineCollider").condition =
+            droppers.add([dropper = Ref(dropper)] { return dropper && dropper->canMove; });
     }
 }
 
@@ -106,7 +124,7 @@ Object& innerView(Object& parent, Object& hole, TeethHoleRemoveTool& drill, cons
     filling.parentInnveViewTeeth = view;
     filling.trayParent = remedies;
     filling.teethHole = hole;
-    filling._teethHoleRemoveTool = drill;
+    filling.teethHoleRemoveToolGO = drill.object();
     return view;
 }
 

@@ -5,8 +5,6 @@
 #include "treatment/tongue/MicroscopeTool.h"
 #include "treatment/tongue/TongueBacteria.h"
 
-#include <algorithm>
-
 namespace plombix {
 
 namespace {
@@ -34,7 +32,7 @@ Clip wander(Object& body, const Germ& germ) {
 }
 
 TongueBacteria& germOn(Object& tongue, const Germ& germ) {
-    const std::string art = toText("treatment/tongue/germ/", germ.colour, "/");
+    const std::string art = toText("treatment/germ/", germ.colour, "/");
     Image& startled = namedPicture(tongue, "Germ", art + "startled", germ.home);
     startled.setEnabled(false);
     Object& body = startled.object();
@@ -52,6 +50,8 @@ TongueBacteria& germOn(Object& tongue, const Germ& germ) {
         wriggling.ObjectPointerDown();
         bacteria.ObjectPointerDown();
     };
+    soundWhen(
+        body, [&bacteria] { return bacteria.canDestroy; }, &SoundController::PlayCatchingBugsSound);
     return bacteria;
 }
 
@@ -62,13 +62,13 @@ Object& tongueScreen(Object& parent) {
     manager.tongueScreenPanel = game.body;
     Object& lens = picture(game.body, "treatment/tongue/lens", {0, -20}).object();
 
-    std::vector<Ref<TongueBacteria>> germs;
-    for (const Germ& germ : Germs)
-        germs.emplace_back(germOn(lens, germ));
-    const auto alive = [](const Ref<TongueBacteria>& germ) { return germ && !germ->canDestroy; };
-    for (size_t i = 0; i < germs.size(); ++i)
-        showWhile(tapHint(lens, Germs[i].home + Vec2(30, -30)),
-                  [=] { return alive(germs[i]) && std::none_of(germs.begin(), germs.begin() + i, alive); });
+    Object& colony = lens.add("Germs");
+    JobQueue germs;
+    for (const Germ& germ : Germs) {
+        const Ref<TongueBacteria> bacteria = germOn(colony, germ);
+        showWhile(tapHint(lens, germ.home + Vec2(30, -30)),
+                  germs.add([=] { return bacteria && !bacteria->canDestroy; }));
+    }
     return game.root;
 }
 

@@ -6,14 +6,13 @@
 #include "treatment/puzzle/PuzzleSmall.h"
 #include "treatment/puzzle/TeethPuzzleTool.h"
 
-#include <algorithm>
-
 namespace plombix {
 
 namespace {
 
 constexpr Vec2 Board{0, 165};
 constexpr Vec2 Heap{0, -350};
+constexpr float HeapScale = 0.8f;
 constexpr std::array Shuffled{7, 1, 4, 6, 3, 8, 2, 5};
 
 // The middle of a cell in two rows of four, counted from the top left.
@@ -41,14 +40,44 @@ void addSlots(Object& body) {
     }
 }
 
+std::function<bool()> isCarried(PuzzleSmall& piece) {
+    return [&reach = piece.get<Collider>()] { return reach.enabled(); };
+}
+
+// In the hand it is as large as its slot, and passes over the others.
+void liftWhileCarried(PuzzleSmall& piece) {
+    Object& object = piece.object();
+    const auto lift = [&object] {
+        object.bringToFront();
+        tween(object).scaleTo(1, local(0.3f));
+    };
+    cue(object, isCarried(piece), lift, [&] {
+        if (piece.canMove)
+            tween(object).scaleTo(HeapScale, local(0.3f));
+    });
+}
+
 PuzzleSmall& loosePiece(Object& parent, int number, Vec2 at, Object& manager) {
     Image& image = piecePicture(parent, number, at);
-    image.object().setScale(0.8f).attach<Collider>(Vec2(60)).setEnabled(false);
+    image.object().setScale(HeapScale).attach<Collider>(Vec2(60)).setEnabled(false);
     auto& piece = image.object().attach<PuzzleSmall>();
     piece.spriteOfMovableTool = piece.spriteOfStationaryTool = image.sprite();
     piece.puzzleManagerGO = manager;
     bindPointer(image, piece);
+    liftWhileCarried(piece);
     return piece;
+}
+
+void addPieces(const MiniGame& game) {
+    Object& heap = game.body.add("Pieces");
+    JobQueue pieces;
+    for (const int number : Shuffled) {
+        const Vec2 at = cell(Heap + Vec2(0, 6), static_cast<int>(heap.childCount()), {176, 208});
+        PuzzleSmall& piece = loosePiece(heap, number, at, game.root);
+        const auto isNext = pieces.add([&piece] { return piece.canMove; });
+        showWhile(dragHint(game.body, at, slotOf(number)), [isNext] { return isNext() && !pointer().held(); });
+        showWhile(ringHint(game.body, slotOf(number), 150), isCarried(piece));
+    }
 }
 
 Object& puzzlePanel(Object& parent) {
@@ -62,20 +91,11 @@ Object& puzzlePanel(Object& parent) {
     finished.fill = Fill::FromLeft;
     finished.fillAmount = 0;
     manager.filledImageGO = finished.object();
-    showWhile(sparkles(game.body, Board, finished.size), [&finished] { return finished.fillAmount > 0; });
+    const auto solved = [&finished] { return finished.fillAmount > 0; };
+    showWhile(sparkles(game.body, Board, finished.size), solved);
+    soundWhen(game.body, solved, &SoundController::PlayDoneEffectSound);
 
-    Object& heap = game.body.add("Pieces");
-    std::vector<Ref<PuzzleSmall>> earlier;
-    for (const int number : Shuffled) {
-        const Vec2 at = cell(Heap + Vec2(0, 6), static_cast<int>(earlier.size()), {176, 208});
-        PuzzleSmall& piece = loosePiece(heap, number, at, game.root);
-        showWhile(dragHint(game.body, at, slotOf(number)), [&piece, earlier] {
-            const auto loose = [](const Ref<PuzzleSmall>& other) { return other->canMove; };
-            return piece.canMove && std::ranges::none_of(earlier, loose) && !pointer().held();
-        });
-        showWhile(ringHint(game.body, slotOf(number), 150), [&piece] { return piece.get<Collider>().enabled(); });
-        earlier.emplace_back(piece);
-    }
+    addPieces(game);
     return game.root;
 }
 

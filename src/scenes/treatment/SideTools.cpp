@@ -44,11 +44,12 @@ void suction(TreatmentRoom& room, Scene& scene) {
         makeTool<WaterMouthTool>(tool, {.rest = "treatment/side/suction_rest", .held = "treatment/side/suction_held"});
     tool.get<Image>().pivot = WaterMouthTool::Nozzle;
     trigger(room.mouth(), "MouthWaterCollider", Puddle + Vec2(0, 20), {240, 80});
-    tube.moveableParent = room.mouth().add("SuctionDock", Puddle + Vec2(40, 24) - Vec2(93, -136));
+    tube.moveableParent = room.mouth().add("SuctionDock", Puddle + Vec2(40, 24) - WaterMouthTool::WorkPlace);
     tube.spriteAnim1 = sprite("treatment/side/suction_work_1");
     tube.spriteAnim2 = sprite("treatment/side/suction_work_2");
     tube.mouthWaterGO = room.manager().mouthWaterGO;
     tube.finishParticle = room.finishSparkles(Puddle, {260, 60});
+    soundWhen(tool, isShown(tube.finishParticle), &SoundController::PlayDoneEffectSound);
     room.markWhileCarried(tube, Puddle + Vec2(0, 20));
 }
 

@@ -9,6 +9,7 @@ namespace {
 
 constexpr Vec2 Whiff{-222, 6};
 constexpr Vec2 Nozzle = Whiff + Vec2(104, -44); // while it sprays
+constexpr Vec2 NozzleOnBottle{-12, 106};        // from its middle, as it then leans
 
 Object& mist(Object& mouth) {
     Object& puffs = effect(mouth, "Mist", Nozzle,
@@ -41,7 +42,7 @@ void spray(TreatmentRoom& room, Object& tool) {
                                               .reach = {130, 150},
                                               .target = "SprayCollider"});
     bottle.spriteOfMovableTool2 = sprite("treatment/spray/pressed");
-    bottle.moveableParent = room.mouth().add("SprayDock", Nozzle + Vec2(-57, 94));
+    bottle.moveableParent = room.mouth().add("SprayDock", Nozzle - NozzleOnBottle - SprayTool::WorkPlace);
     bottle.sprayParticle = mist(room.mouth());
     bottle.finishParticle = room.finishSparkles(Whiff);
     bottle.hint = room.hints();

@@ -1,5 +1,7 @@
 #include "scenes/treatment/ToolPieces.h"
 
+#include <algorithm>
+
 namespace plombix {
 
 Image& dressTool(Object& tool, const ToolLook& look) {
@@ -21,6 +23,14 @@ TurnHint& turnHint(Object& tool, const std::string& target) {
     return hint;
 }
 
+std::function<bool()> isDue(DragTool& tool) {
+    return [&tool, &pulsing = tool.get<ScaleTween>()] { return tool.canMove && pulsing.running(); };
+}
+
+std::function<bool()> isSeeking(DragTool& tool) {
+    return [&tool, &tip = tool.get<Collider>()] { return tool.canMove && tip.enabled(); };
+}
+
 Object& asTarget(Image& image, const std::string& tag, Vec2 size) {
     image.object().tag = tag;
     image.object().attach<Collider>(size);
@@ -29,6 +39,18 @@ Object& asTarget(Image& image, const std::string& tag, Vec2 size) {
 
 std::function<bool()> isShown(Ref<Object> object) {
     return [object] { return object && object->active(); };
+}
+
+void soundWhen(Object& owner, std::function<bool()> holds, void (SoundController::*play)()) {
+    cue(owner, std::move(holds), [play] { (sound().*play)(); });
+}
+
+std::function<bool()> JobQueue::add(std::function<bool()> left) {
+    auto isNext = [earlier = jobs_, left] {
+        return left() && std::ranges::none_of(earlier, [](const auto& job) { return job(); });
+    };
+    jobs_.push_back(std::move(left));
+    return isNext;
 }
 
 } // namespace plombix

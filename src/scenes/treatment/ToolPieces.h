@@ -22,6 +22,12 @@ Image& dressTool(Object& tool, const ToolLook& look);
 // The glow lies behind the tool's siblings, and the hand over the siblings of its parent.
 TurnHint& turnHint(Object& tool, const std::string& target);
 
+// Holds while the tool pulses and can be taken.
+std::function<bool()> isDue(DragTool& tool);
+
+// Holds while the tool is in the hand and looks for its target.
+std::function<bool()> isSeeking(DragTool& tool);
+
 // Makes the object a tool named after its script, with its pointer operations bound.
 template <class Tool> Tool& makeTool(Object& tool, const ToolLook& look) {
     tool.name = className(typeid(Tool));
@@ -34,8 +40,10 @@ template <class Tool> Tool& makeTool(Object& tool, const ToolLook& look) {
     }
     if constexpr (std::derived_from<Tool, ReturningTool>)
         script.returningPos = Vec2(tool.localPosition);
-    if (!look.target.empty())
-        turnHint(tool, look.target);
+    if constexpr (std::derived_from<Tool, DragTool>) {
+        if (!look.target.empty())
+            turnHint(tool, look.target).condition = isDue(script);
+    }
     return script;
 }
 
@@ -44,5 +52,18 @@ Object& asTarget(Image& image, const std::string& tag, Vec2 size);
 
 // Holds while the object exists and is shown.
 std::function<bool()> isShown(Ref<Object> object);
+
+// Gives a voice to a step that its script takes in silence: the effect is played whenever that begins to hold.
+void soundWhen(Object& owner, std::function<bool()> holds, void (SoundController::*play)());
+
+// Jobs that can be done in any order, but that a hand should show one at a time.
+class JobQueue {
+public:
+    // Gives what holds while this job is left and none of those added before it is.
+    std::function<bool()> add(std::function<bool()> left);
+
+private:
+    std::vector<std::function<bool()>> jobs_;
+};
 
 } // namespace plombix

@@ -1,20 +1,16 @@
 #include "scenes/treatment/ToothpasteKitchen.h"
 
 #include "scenes/pieces/Effects.h"
-#include "scenes/pieces/Hints.h"
-#include "scenes/pieces/Widgets.h"
+#include "scenes/treatment/ToolPieces.h"
 #include "treatment/kitchen/Bar_Script.h"
 #include "treatment/kitchen/BowlStick.h"
 #include "treatment/kitchen/MoveObjects_Script.h"
-
-#include <algorithm>
 
 namespace plombix {
 
 namespace {
 
 constexpr Vec2 BowlMiddle{0, -215};
-constexpr Vec2 AboveTheScreen{0, 1900};
 constexpr float ShelfHeight = 215; // of the middle of what stands on it
 
 struct Ingredient {
@@ -38,7 +34,7 @@ std::string art(const std::string& name) {
 
 void furnish(Object& room) {
     constexpr float Wide = Screen::Largest.x;
-    slab(room, art("wall"), {0, 50}, Screen::Largest + Vec2(0, 100), 0); // the kitchen dips before it leaves
+    slab(room, art("wall"), {0, 60}, Screen::Largest + Vec2(0, 120), 0); // the kitchen dips before it leaves
     picture(room, art("bunting"), {0, 590});
     picture(room, art("tiles"), {0, -245});
     slab(room, art("cupboard"), {0, -680}, {Wide, 510}, 0);
@@ -95,17 +91,19 @@ Object& onShelf(Object& room, const Ingredient& ingredient, Object& bowl) {
     target.onBeginDrag = action(drag, &MoveObjects_Script::BeginDrag);
     target.onDrag = action(drag, &MoveObjects_Script::Drag);
     target.onEndDrag = action(drag, &MoveObjects_Script::EndDrag);
+    soundWhen(
+        item, [&item] { return pointer().pressed() == &item; }, &SoundController::PlayButtonTapSound);
     return item;
 }
 
 // A hand carries the first ingredient that is still wanted to the bowl.
 void hintTheRecipe(Object& parent, const std::vector<Ref<Object>>& items, Ref<BowlCollider> bowl) {
-    const auto wanted = [](const Ref<Object>& item) { return item->get<Collider>().enabled(); };
-    for (const Ref<Object>& item : items)
-        showWhile(dragHint(parent, Vec2(item->position()), BowlMiddle), [=] {
-            const auto next = std::ranges::find_if(items, wanted);
-            return next != items.end() && *next == item && !bowl->animation_on && !pointer().held();
-        });
+    JobQueue ingredients;
+    for (const Ref<Object>& item : items) {
+        const auto isNext = ingredients.add([item] { return item->get<Collider>().enabled(); });
+        showWhile(dragHint(parent, Vec2(item->position()), BowlMiddle),
+                  [=] { return isNext() && !bowl->animation_on && !pointer().held(); });
+    }
 }
 
 // The honey comes first, so that the recipe can draw any of the vegetables. Gives all that can be poured.
@@ -127,6 +125,17 @@ std::vector<Ref<Object>> stockTheShelf(Object& room, Bar_Script& recipe, BowlCol
     return items;
 }
 
+Clip stirring(Object& stick) {
+    constexpr Vec2 Right = BowlStick::InTheBowl;
+    constexpr Vec2 Left{-Right.x, Right.y};
+    constexpr Vec2 Near{0, Right.y - 12};
+    constexpr Vec2 Far{0, Right.y + 12};
+    return Clip("Stir", 0.8f)
+        .looping()
+        .position(stick, {{0, Right}, {0.2f, Near}, {0.4f, Left}, {0.6f, Far}, {0.8f, Right}})
+        .angle(stick, {{0, 0}, {0.2f, -20}, {0.6f, 20}, {0.8f, 0}});
+}
+
 // It waits in a pot beside the bowl.
 BowlStick& stirringStick(Object& room) {
     Object& stand = room.add("StickStand", BowlMiddle + Vec2(0, -44));
@@ -134,15 +143,26 @@ BowlStick& stirringStick(Object& room) {
     picture(stand, art("spoon_pot"), {305, -50});
     Object& object = spoon.object().setScale(0.9f);
     pulse(object, 1.08f);
-    object.attach<Animator>().add(
-        Clip("Stir", 0.8f)
-            .looping()
-            .position(object,
-                      {{0, {36, 104}}, {0.2f, {0, 92}}, {0.4f, {-36, 104}}, {0.6f, {0, 116}}, {0.8f, {36, 104}}})
-            .angle(object, {{0, 0}, {0.2f, -20}, {0.6f, 20}, {0.8f, 0}}));
+    object.attach<Animator>().add(stirring(object));
     auto& stick = object.attach<BowlStick>();
     bindPointer(spoon, stick);
     return stick;
+}
+
+// The script lifts the kitchen by less than the tallest window's height, so its parent stretches the way.
+Object& slidingRoom(Object& panel) {
+    constexpr float Stretch = Screen::Largest.y / BowlStick::SlidAway.y;
+    Object& room = panel.add("Lift").setScale(Stretch).add("Kitchen").setScale(1 / Stretch);
+    room.attach<PositionTween>(BowlStick::SlidAway, Vec2(0), 0.5f).ease = Ease::OutQuad;
+    return room;
+}
+
+void celebrateThePaste(Object& room, BowlCollider& bowl, BowlStick& stick) {
+    const auto ready = [&paste = stick.pasteGO->get<Image>()] { return paste.fade() == 1; };
+    showWhile(bubbles(*bowl.newParent, BowlMiddle + Vec2(0, 50), {300, 30}),
+              [&stick] { return stick.get<Animator>().isPlaying(); });
+    showWhile(sparkles(room, BowlMiddle, {360, 200}), ready);
+    soundWhen(room, ready, &SoundController::PlayDoneEffectSound);
 }
 
 } // namespace
@@ -150,7 +170,7 @@ BowlStick& stirringStick(Object& room) {
 Object& toothpasteKitchen(Object& parent, Object& brush) {
     Object& panel = parent.add("ToothpastePanel").setActive(false);
     veil(panel, "Veil", Clear);
-    Object& room = panel.add("Kitchen");
+    Object& room = slidingRoom(panel);
     furnish(room);
     auto& recipe = namedPicture(room, "Recipe", art("recipe"), {0, 1060}).object().attach<Bar_Script>();
 
@@ -171,13 +191,10 @@ Object& toothpasteKitchen(Object& parent, Object& brush) {
 
     Object& hints = panel.add("Hints");
     hintTheRecipe(hints, stockTheShelf(room, recipe, bowl), bowl);
+    showWhile(hints, [&room] { return room.localPosition.y == 0; });
     showWhile(tapHint(hints, BowlMiddle + Vec2(36, 170)), [&stick] { return stick.canMove; });
-    showWhile(bubbles(*bowl.newParent, BowlMiddle + Vec2(0, 50), {300, 30}),
-              [&stick] { return stick.get<Animator>().isPlaying(); });
-    showWhile(sparkles(room, BowlMiddle, {360, 200}), [&paste] { return paste.fade() == 1; });
-
-    room.attach<PositionTween>(AboveTheScreen, Vec2(0), 0.5f).ease = Ease::OutQuad;
-    room.setLocalPosition(AboveTheScreen);
+    celebrateThePaste(room, bowl, stick);
+    room.setLocalPosition(BowlStick::SlidAway);
     return panel;
 }
 

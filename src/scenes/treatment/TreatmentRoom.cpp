@@ -122,7 +122,7 @@ void TreatmentRoom::sparkleWhenGone(Object& trouble, Vec2 at) {
 void TreatmentRoom::markWhileCarried(DragTool& tool, Vec2 at) {
     Object& parent = hints();
     ringHint(parent, at, 150);
-    showWhile(parent, [&tool, &collider = tool.get<Collider>()] { return tool.canMove && collider.enabled(); });
+    showWhile(parent, isSeeking(tool));
 }
 
 Object& TreatmentRoom::hints() {

@@ -9,7 +9,7 @@ void BracesCollider::onContactEnter(Collider& other) {
 
 Routine BracesCollider::BracesAnimE() {
     timer->setActive(true);
-    co_await popIn(bracesImageGO);
+    co_await swellIn(bracesImageGO);
     imgOfBracesCream->fadeTo(0, 3);
     tween(teethToCorrect).rotateTo(0, linear(3));
 }

@@ -9,7 +9,7 @@ void BracesCreamCollider::onContactEnter(Collider& other) {
 
 Routine BracesCreamCollider::CreamAnimE() {
     co_await seconds(1.2f);
-    co_await popIn(creamImageGO);
+    co_await swellIn(creamImageGO);
 }
 
 } // namespace plombix

@@ -10,7 +10,6 @@ public:
     Sprite spriteOfMovableTool2; // squeezed
 
     void ObjectBeginDrag();
-    void ObjectDrag() { follow(); }
 
 private:
     void onContactEnter(Collider& other) override;

@@ -6,11 +6,12 @@ namespace plombix {
 
 Routine BracesTimer::TimerE() {
     const Ref<GameplayMainManager> manager = GameplayMainManager::Instance();
+    Image& imgOfTimer = get<Image>();
     manager->toolSelected = true;
     co_await seconds(1);
     float fill = 0;
     for (int step = 0; step < 100; ++step) {
-        get<Image>().fillAmount = fill;
+        imgOfTimer.fillAmount = fill;
         fill += 0.015f;
         co_await seconds(0.015f);
     }

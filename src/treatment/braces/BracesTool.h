@@ -8,7 +8,7 @@ namespace plombix {
 class BracesTool : public TwoTeethTool {
 public:
     void ObjectBeginDrag();
-    void ObjectDrag() { follow(AboveFinger); }
+    void ObjectDrag() override { follow(AboveFinger); }
     void GamePlayEnd() { _gameplayMainManager->GameFinished(); }
 
 private:

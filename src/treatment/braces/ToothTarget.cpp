@@ -10,7 +10,7 @@ bool ToothTarget::takes(Collider& other, std::string_view toolName) {
     return true;
 }
 
-Routine ToothTarget::popIn(Ref<Object> picture) {
+Routine ToothTarget::swellIn(Ref<Object> picture) {
     tween(picture).scaleTo(1.3f, local(0.5f));
     co_await seconds(0.5f);
     tween(picture).scaleTo(1, local(0.2f));

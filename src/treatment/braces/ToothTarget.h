@@ -13,7 +13,7 @@ protected:
     // Whether that is the tool of this name; if so, the place is used up.
     bool takes(Collider& other, std::string_view toolName);
 
-    static Routine popIn(Ref<Object> picture);
+    static Routine swellIn(Ref<Object> picture);
 };
 
 } // namespace plombix

@@ -2,11 +2,6 @@
 
 namespace plombix {
 
-void TwoTeethTool::EnableTween() {
-    pulse(true);
-    canMove = true;
-}
-
 void TwoTeethTool::ObjectPointerUp() {
     if (!mayHandle())
         return;

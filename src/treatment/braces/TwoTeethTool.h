@@ -9,12 +9,9 @@ class TwoTeethTool : public TrayTool {
 public:
     Ref<Object> hintParent1, hintParent2;
 
-    void EnableTween();
     void ObjectPointerUp();
 
 protected:
-    TwoTeethTool() { answers("EnableTween", &TwoTeethTool::EnableTween); }
-
     void showHints(bool shown);
     void dock();
     void readyForSecondTooth();

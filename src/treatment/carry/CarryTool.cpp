@@ -4,11 +4,6 @@
 
 namespace plombix {
 
-void CarryTool::EnableTween() {
-    canMove = true;
-    pulse(true);
-}
-
 void CarryTool::onFrame() {
     if (canMove && haveAlreadyLeaf)
         followFinger();

@@ -11,11 +11,6 @@ public:
     Sprite spriteOfMovableTool2; // holding what it has picked
     bool haveAlreadyLeaf = false;
 
-    CarryTool() { answers("EnableTween", &CarryTool::EnableTween); }
-
-    void EnableTween();
-    void ObjectDrag() { follow(); }
-
 protected:
     void onFrame() override;
 

@@ -9,7 +9,12 @@ class DirtTray : public Script {
 public:
     static constexpr Vec2 OutOfSight{-615, 0};
 
-    void TweenEnable() { get<PositionTween>().setEnabled(true); }
+    void TweenEnable() { _tweenPosition->setEnabled(true); }
+
+private:
+    void onCreate() final { _tweenPosition = get<PositionTween>(); }
+
+    Ref<PositionTween> _tweenPosition;
 };
 
 } // namespace plombix

@@ -5,7 +5,11 @@
 namespace plombix {
 
 class LeafDirtTray : public TweezerTray {
-    void onStart() override { get<Collider>().offset.y = 0; }
+public:
+    Ref<Collider> modifiedOffset; // where it takes the leaves
+
+private:
+    void onStart() override { modifiedOffset->offset.y = 0; }
 };
 
 } // namespace plombix

@@ -2,7 +2,6 @@
 
 #include "core/MyUtils.h"
 #include "core/Visit.h"
-#include "treatment/carry/BlackDirtTray.h"
 
 namespace plombix {
 
@@ -16,11 +15,8 @@ void PlasBlackDirtTool::ObjectBeginDrag() {
 }
 
 void PlasBlackDirtTool::ObjectPointerUp() {
-    if (mayPutDown()) {
-        putDown();
-        pulse(true);
-        hint->setActive(false);
-    }
+    if (mayPutDown())
+        putBack(*hint);
     resetWithSideTools();
 }
 
@@ -28,12 +24,12 @@ void PlasBlackDirtTool::onContactEnter(Collider& other) {
     if (other.tag() == "BlackDirtCollider" && !haveAlreadyLeaf) {
         object().setParent(*moveableParent);
         pick(other.object());
-        blackDirtTrayGO->get<BlackDirtTray>().TweenEnable();
+        _blackDirtTray->TweenEnable();
         sound().PlayPuttingTeethBackSound();
     } else if (other.tag() == "BlackDirtTrayCollider" && haveAlreadyLeaf) {
         unload();
         sound().PlayPuttingTeethBackSound();
-        blackDirtTrayGO->get<BlackDirtTray>().Dirt();
+        _blackDirtTray->Dirt();
         start(MoveBackE());
     }
 }

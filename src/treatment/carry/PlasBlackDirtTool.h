@@ -1,5 +1,6 @@
 #pragma once
 
+#include "treatment/carry/BlackDirtTray.h"
 #include "treatment/carry/CarryTool.h"
 
 namespace plombix {
@@ -17,9 +18,12 @@ public:
     void ObjectPointerUp();
 
 private:
+    void onStart() override { _blackDirtTray = blackDirtTrayGO->get<BlackDirtTray>(); }
     void onContactEnter(Collider& other) override;
     Routine MoveBackE();
     Routine offerNewTooth();
+
+    Ref<BlackDirtTray> _blackDirtTray;
 };
 
 } // namespace plombix

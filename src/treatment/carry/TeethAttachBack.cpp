@@ -6,10 +6,16 @@
 
 namespace plombix {
 
+void TeethAttachBack::onStart() {
+    stationartyPos = object().localPosition;
+    img = get<Image>();
+    _boxCollider2D = get<Collider>();
+}
+
 void TeethAttachBack::ObjectBeginDrag() {
     if (!canMove)
         return;
-    get<Collider>().setEnabled(true);
+    _boxCollider2D->setEnabled(true);
     ObjectDrag();
 }
 
@@ -21,7 +27,7 @@ void TeethAttachBack::ObjectDrag() {
 void TeethAttachBack::ObjectPointerUp() {
     if (!canMove)
         return;
-    get<Collider>().setEnabled(false);
+    _boxCollider2D->setEnabled(false);
     tween(object()).moveTo(stationartyPos, linear(MyConstants::moveBackSpeedMain));
 }
 
@@ -29,8 +35,8 @@ void TeethAttachBack::onContactEnter(Collider& other) {
     if (other.tag() != "TeethAttach")
         return;
     canMove = false;
-    get<Collider>().setEnabled(false);
-    get<Image>().setEnabled(false);
+    _boxCollider2D->setEnabled(false);
+    img->setEnabled(false);
     if (inCareer())
         GameplayMainManager::Instance()->GameFinished();
 }

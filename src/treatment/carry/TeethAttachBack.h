@@ -14,10 +14,12 @@ public:
     void ObjectPointerUp();
 
 private:
-    void onStart() override { stationartyPos = object().localPosition; }
+    void onStart() override;
     void onContactEnter(Collider& other) override;
 
     Vec3 stationartyPos{0};
+    Ref<Image> img;
+    Ref<Collider> _boxCollider2D;
 };
 
 } // namespace plombix

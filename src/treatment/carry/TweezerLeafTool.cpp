@@ -15,22 +15,8 @@ void TweezerLeafTool::ObjectBeginDrag() {
 void TweezerLeafTool::ObjectPointerUp() {
     if (!mayPutDown())
         return;
-    putBack();
+    letGo();
     resetWithSideTools();
-}
-
-void TweezerLeafTool::onContactEnter(Collider& other) {
-    if (other.tag() == "LeafCollider" && !haveAlreadyLeaf)
-        pluck(other.object());
-    else if (other.tag() == "LeafTrayCollider" && haveAlreadyLeaf)
-        start(deliver());
-}
-
-Routine TweezerLeafTool::deliver() {
-    drop();
-    co_await LeafDropE();
-    if (allFetched())
-        co_await MoveBackE();
 }
 
 Routine TweezerLeafTool::MoveBackE() {

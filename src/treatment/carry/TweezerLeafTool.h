@@ -7,13 +7,13 @@ namespace plombix {
 // Takes three leaves from between the teeth. In the career that ends the treatment.
 class TweezerLeafTool : public Tweezers {
 public:
+    TweezerLeafTool() : Tweezers("LeafCollider", "LeafTrayCollider") {}
+
     void ObjectBeginDrag();
     void ObjectPointerUp();
 
 private:
-    void onContactEnter(Collider& other) override;
-    Routine deliver();
-    Routine MoveBackE();
+    Routine MoveBackE() override;
 };
 
 } // namespace plombix

@@ -14,22 +14,8 @@ void TweezerWoodTool::ObjectBeginDrag() {
 
 void TweezerWoodTool::ObjectPointerUp() {
     if (mayPutDown())
-        putBack();
+        letGo();
     resetWithSideTools();
-}
-
-void TweezerWoodTool::onContactEnter(Collider& other) {
-    if (other.tag() == "WoodCollider" && !haveAlreadyLeaf)
-        pluck(other.object());
-    else if (other.tag() == "WoodTrayCollider" && haveAlreadyLeaf)
-        start(deliver());
-}
-
-Routine TweezerWoodTool::deliver() {
-    drop();
-    co_await LeafDropE();
-    if (allFetched())
-        co_await MoveBackE();
 }
 
 Routine TweezerWoodTool::MoveBackE() {

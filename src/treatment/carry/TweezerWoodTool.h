@@ -9,13 +9,13 @@ class TweezerWoodTool : public Tweezers {
 public:
     static constexpr float RestingAngle = 33.516f;
 
+    TweezerWoodTool() : Tweezers("WoodCollider", "WoodTrayCollider") {}
+
     void ObjectBeginDrag();
     void ObjectPointerUp();
 
 private:
-    void onContactEnter(Collider& other) override;
-    Routine deliver();
-    Routine MoveBackE();
+    Routine MoveBackE() override;
 };
 
 } // namespace plombix

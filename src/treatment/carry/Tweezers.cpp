@@ -11,12 +11,17 @@ void Tweezers::takeHold() {
     maybeProtest();
 }
 
-void Tweezers::putBack() {
-    putDown();
-    pulse(true);
-    hintParent->setActive(false);
+void Tweezers::letGo() {
+    putBack(*hintParent);
     isBegin = false;
     _gameplayMainManager->ZoomOutMouth();
+}
+
+void Tweezers::onContactEnter(Collider& other) {
+    if (other.tag() == itemTag_ && !haveAlreadyLeaf)
+        pluck(other.object());
+    else if (other.tag() == dishTag_ && haveAlreadyLeaf)
+        drop();
 }
 
 void Tweezers::pluck(Object& item) {
@@ -45,15 +50,19 @@ void Tweezers::drop() {
         dirtTray->Leaf2();
     else if (leafName == "3")
         dirtTray->Leaf3();
+    start(LeafDropE());
 }
 
+// A moment over the dish, and then home for the next.
 Routine Tweezers::LeafDropE() {
     canMove = false;
     co_await seconds(1);
-    if (allFetched())
+    if (leafCount > 2) {
+        start(MoveBackE());
         co_return;
+    }
     canMove = true;
-    putBack();
+    letGo();
     resetWithSideTools();
     _gameplayMainManager->toolSelected = false;
 }

@@ -13,15 +13,21 @@ public:
     Ref<Object> hint1, hint2, hint3;
 
 protected:
+    Tweezers(std::string itemTag, std::string dishTag) : itemTag_(std::move(itemTag)), dishTag_(std::move(dishTag)) {}
+
     void takeHold();
-    void putBack();
-    void pluck(Object& item);
-    void drop();
-    Routine LeafDropE(); // a moment over the dish, and home unless that was the last
-    bool allFetched() const { return leafCount > 2; }
+    void letGo();
     void beginFinish();
+    virtual Routine MoveBackE() = 0; // after the third
 
 private:
+    void onContactEnter(Collider& other) final;
+    void pluck(Object& item);
+    void drop();
+    Routine LeafDropE();
+
+    std::string itemTag_;
+    std::string dishTag_;
     std::string leafName;
     int leafCount = 0;
 };

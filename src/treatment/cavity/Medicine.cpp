@@ -4,6 +4,11 @@
 
 namespace plombix {
 
+void Medicine::onStart() {
+    imgOfMedicine = get<Image>();
+    _capsule = capsuleGO->get<Capsule>();
+}
+
 void Medicine::ObjectBeginDrag() {
     if (canMove)
         takeUp();
@@ -23,7 +28,7 @@ void Medicine::onContactEnter(Collider& other) {
 
 Routine Medicine::MedicineDropAnimE() {
     co_await sink();
-    get<Image>().setSpriteAtNativeSize(spriteOfPuchuk);
+    imgOfMedicine->setSpriteAtNativeSize(spriteOfPuchuk);
     stunGerm();
     tween(object()).scaleTo(6, linear(0.3f));
     co_await seconds(0.2f);

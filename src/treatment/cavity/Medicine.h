@@ -9,15 +9,19 @@ class Medicine : public Remedy {
 public:
     Sprite spriteOfPuchuk; // the splash
     Ref<Object> bacteriaGO;
-    Ref<Capsule> _capsule;
+    Ref<Object> capsuleGO;
 
     void ObjectBeginDrag();
     void ObjectDrag();
 
 private:
+    void onStart() override;
     void onContactEnter(Collider& other) override;
     Routine MedicineDropAnimE();
     void stunGerm();
+
+    Ref<Image> imgOfMedicine;
+    Ref<Capsule> _capsule;
 };
 
 } // namespace plombix

@@ -13,6 +13,11 @@ public:
 
     void ObjectPointerUp();
 
+    // They wait for no turn, and only a drag moves them.
+    void EnableTween() {}
+    void ObjectPointerDown() {}
+    void ObjectEndDrag() {}
+
 protected:
     void onCreate() override;
 

@@ -4,19 +4,25 @@
 
 namespace plombix {
 
+void TeethFillingAnim::onStart() {
+    _gameplayMainManager = GameplayMainManager::Instance();
+    imgOfFillingTeeth = get<Image>();
+    _teethHoleRemoveTool = teethHoleRemoveToolGO->get<TeethHoleRemoveTool>();
+    start(TeethFillingE());
+}
+
 Routine TeethFillingAnim::TeethFillingE() {
-    const Ref<GameplayMainManager> manager = GameplayMainManager::Instance();
     co_await seconds(1);
     sound().PlayCreamSound();
-    co_await fillUp(get<Image>());
+    co_await fillUp(imgOfFillingTeeth);
     co_await seconds(1);
     co_await clearTray();
-    manager->EnableGreenOxygen();
+    _gameplayMainManager->EnableGreenOxygen();
     co_await closePopup();
 
     teethHole->destroy();
     _teethHoleRemoveTool->EnableTween();
-    manager->TeethFilligComplete();
+    _gameplayMainManager->TeethFilligComplete();
     co_await seconds(0.2f);
     parentInnveViewTeeth->destroy();
 }

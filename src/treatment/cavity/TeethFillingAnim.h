@@ -12,13 +12,17 @@ public:
     Ref<Object> parentInnveViewTeeth;
     Ref<Object> trayParent;
     Ref<Object> teethHole;
-    Ref<TeethHoleRemoveTool> _teethHoleRemoveTool;
+    Ref<Object> teethHoleRemoveToolGO;
 
 private:
-    void onStart() override { start(TeethFillingE()); }
+    void onStart() override;
     Routine TeethFillingE();
     Routine clearTray();
     Routine closePopup();
+
+    Ref<GameplayMainManager> _gameplayMainManager;
+    Ref<Image> imgOfFillingTeeth;
+    Ref<TeethHoleRemoveTool> _teethHoleRemoveTool;
 };
 
 } // namespace plombix

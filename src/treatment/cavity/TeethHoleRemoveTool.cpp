@@ -11,10 +11,8 @@ void TeethHoleRemoveTool::onCreate() {
 }
 
 void TeethHoleRemoveTool::EnableTween() {
-    if (processedTeethCount > 1)
-        return;
-    pulse(true);
-    canMove = true;
+    if (processedTeethCount <= 1)
+        takeTurn();
 }
 
 void TeethHoleRemoveTool::ObjectBeginDrag() {

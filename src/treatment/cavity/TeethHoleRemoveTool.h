@@ -11,11 +11,8 @@ public:
     Ref<Object> leftInnerViewTeeth, rightInnerViewTeeth;    // of the holes named "1" and "2"
     Ref<Object> hintParent, hint1, hint2;
 
-    TeethHoleRemoveTool() { answers("EnableTween", &TeethHoleRemoveTool::EnableTween); }
-
-    void EnableTween();
+    void EnableTween() override;
     void ObjectBeginDrag();
-    void ObjectDrag() { follow(); }
     void ObjectPointerUp();
     void OneToolProcessed();
     void OneTeethProcess() { start(OneTeethProcessE()); }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/Engine.h"
+#include "treatment/dirt/BrownDirtRemoverTool.h"
 
 namespace plombix {
 
@@ -13,8 +13,11 @@ public:
 private:
     static constexpr int StepsToClear = 40;
 
+    void onStart() override;
     void onContactStay(Collider& other) override;
 
+    Ref<Image> imgOfThis;
+    Ref<BrownDirtRemoverTool> _brownDirtRemoverTool;
     int stepsLeft = StepsToClear;
 };
 

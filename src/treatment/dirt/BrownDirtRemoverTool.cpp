@@ -5,14 +5,8 @@
 namespace plombix {
 
 BrownDirtRemoverTool::BrownDirtRemoverTool() {
-    answers("EnableTween", &BrownDirtRemoverTool::EnableTween);
     answers("Animate", &BrownDirtRemoverTool::Animate);
     answers("SetCorrectSprite", &BrownDirtRemoverTool::SetCorrectSprite);
-}
-
-void BrownDirtRemoverTool::EnableTween() {
-    pulse(true);
-    canMove = true;
 }
 
 void BrownDirtRemoverTool::ObjectBeginDrag() {
@@ -30,9 +24,7 @@ void BrownDirtRemoverTool::ObjectPointerUp() {
     if (mayHandle()) {
         cancelAllCalls();
         stopAllRoutines();
-        putDown();
-        pulse(true);
-        hintParent->setActive(false);
+        putBack(*hintParent);
         sound().StopTeethCleaningSound();
         callLater("SetCorrectSprite", 0);
         _gameplayMainManager->ZoomOutMouth();

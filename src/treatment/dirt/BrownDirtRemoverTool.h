@@ -15,9 +15,7 @@ public:
 
     BrownDirtRemoverTool();
 
-    void EnableTween();
     void ObjectBeginDrag();
-    void ObjectDrag() { follow(); }
     void ObjectPointerUp();
     void MoveBack();
 

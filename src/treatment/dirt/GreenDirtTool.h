@@ -9,19 +9,15 @@ class GreenDirtTool : public SpotTool {
 public:
     Ref<Object> nextTool1;
 
-    GreenDirtTool() { answers("EnableTween", &GreenDirtTool::EnableTween); }
-
-    void EnableTween() { arm(); }
     void ObjectPointerDown();
     void ObjectDrag() { followWhileFree(); }
     void ObjectPointerUp() { release(); }
-    void MoveBack() { start(MoveBackE()); }
 
 private:
     void onStart() override { EnableTween(); }
     void onContactEnter(Collider& other) override;
     Routine ScratchE();
-    Routine MoveBackE();
+    Routine MoveBackE() override;
 };
 
 } // namespace plombix

@@ -3,7 +3,6 @@
 namespace plombix {
 
 void SpotTool::lift() {
-    tween(object()).stop(); // it may still be flying to its place
     takeUp();
     hintParent->setActive(true);
 }

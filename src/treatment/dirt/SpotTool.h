@@ -9,8 +9,12 @@ class SpotTool : public ReturningTool {
 public:
     Ref<Object> hintParent;
 
+    void EnableTween() { arm(); }
+
 protected:
     static constexpr int Spots = 3;
+
+    SpotTool() { answers("EnableTween", &SpotTool::EnableTween); }
 
     void lift();    // `takeUp`, with its hints
     void setDown(); // `letGo`, without them

@@ -2,11 +2,6 @@
 
 namespace plombix {
 
-YellowDirtTool::YellowDirtTool() {
-    answers("EnableTween", &YellowDirtTool::EnableTween);
-    answers("CantIntract", &YellowDirtTool::CantIntract);
-}
-
 void YellowDirtTool::onStart() {
     returningPos = RestingPlace;
     scale = object().localScale;

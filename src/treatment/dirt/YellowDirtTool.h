@@ -12,20 +12,18 @@ public:
     Sprite sprite1; // beam off
     Sprite sprite2; // beam on
 
-    YellowDirtTool();
+    YellowDirtTool() { answers("CantIntract", &YellowDirtTool::CantIntract); }
 
-    void EnableTween() { arm(); }
     void CantIntract() { freeze(); }
     void ObjectPointerDown();
     void ObjectDrag() { followWhileFree(); }
     void ObjectPointerUp() { release(); }
-    void MoveBack() { start(MoveBackE()); }
 
 private:
     void onStart() override;
     void onContactEnter(Collider& other) override;
     Routine ScratchE();
-    Routine MoveBackE();
+    Routine MoveBackE() override;
 
     Vec3 scale{1};
 };

@@ -2,11 +2,6 @@
 
 namespace plombix {
 
-YellowDirtTool2::YellowDirtTool2() {
-    answers("EnableTween", &YellowDirtTool2::EnableTween);
-    answers("CantIntract", &YellowDirtTool2::CantIntract);
-}
-
 void YellowDirtTool2::ObjectPointerDown() {
     if (!canMove)
         return;

@@ -10,19 +10,17 @@ public:
     Ref<Object> part1, part2;
     Ref<Object> myPartner; // the laser
 
-    YellowDirtTool2();
+    YellowDirtTool2() { answers("CantIntract", &YellowDirtTool2::CantIntract); }
 
-    void EnableTween() { arm(); }
     void CantIntract() { freeze(); }
     void ObjectPointerDown();
     void ObjectDrag();
     void ObjectPointerUp();
-    void MoveBack() { start(MoveBackE()); }
 
 private:
     void onContactEnter(Collider& other) override;
     Routine BreakToolE();
-    Routine MoveBackE();
+    Routine MoveBackE() override;
 };
 
 } // namespace plombix

@@ -2,11 +2,6 @@
 
 namespace plombix {
 
-void FirstTool::EnableTween() {
-    canMove = true;
-    pulse(true);
-}
-
 void FirstTool::ObjectPointerDown() {
     if (!mayHandle())
         return;

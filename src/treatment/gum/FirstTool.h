@@ -13,15 +13,14 @@ public:
 
     FirstTool() { answers("EnableTween", &FirstTool::EnableTween); }
 
-    void EnableTween();
+    void EnableTween() { takeTurn(); }
     void ObjectPointerDown();
     void ObjectDrag();
     void ObjectPointerUp();
-    void MoveBack() { start(MoveBackE()); }
 
 private:
     void onContactEnter(Collider& other) override;
-    Routine MoveBackE();
+    Routine MoveBackE() override;
     void swellMouthTo(float scale);
 };
 

@@ -3,8 +3,7 @@
 namespace plombix {
 
 void GumFillingTool::CanIntract() {
-    canMove = true;
-    pulse(true);
+    takeTurn();
     tween(object()).moveTo(Entrance, linear(FlightTime));
 }
 
@@ -36,7 +35,6 @@ void GumFillingTool::onContactEnter(Collider& other) {
         return;
     hint->setActive(false);
     freeze();
-    tween(object()).stop(); // its flight home, if it was caught on the way
     object().setParent(other.object());
     object().setLocalPosition({-72, -72}).setAngle(0);
     other.object().child(0).setActive(true);

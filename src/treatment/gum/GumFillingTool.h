@@ -19,12 +19,11 @@ public:
     void ObjectPointerDown();
     void ObjectDrag();
     void ObjectPointerUp();
-    void MoveBack() { start(MoveBackE()); }
 
 private:
     void onStart() override { CanIntract(); }
     void onContactEnter(Collider& other) override;
-    Routine MoveBackE();
+    Routine MoveBackE() override;
 };
 
 } // namespace plombix

@@ -10,11 +10,6 @@ void InjectionTool::onCreate() {
     parentObj = object().parent();
 }
 
-void InjectionTool::EnableTween() {
-    pulse(true);
-    canMove = true;
-}
-
 void InjectionTool::ObjectBeginDrag() {
     takeHits(false);
     if (!mayHandle())

@@ -14,12 +14,8 @@ public:
     std::array<Sprite, 3> inj;
     Sprite defaultInjSpr;
 
-    InjectionTool() { answers("EnableTween", &InjectionTool::EnableTween); }
-
-    void EnableTween();
-    void ObjectPointerDown();
+    void ObjectPointerDown() override;
     void ObjectBeginDrag();
-    void ObjectDrag() { follow(); }
     void ObjectPointerUp();
 
     bool awaitsTap() const { return isCollided && !isPressed; }

@@ -20,12 +20,11 @@ public:
     void ObjectPointerDown();
     void ObjectDrag();
     void ObjectPointerUp();
-    void MoveBack() { start(MoveBackE()); }
 
 private:
     void onContactEnter(Collider& other) override;
     Routine CanMoveE();
-    Routine MoveBackE();
+    Routine MoveBackE() override;
 
     int stitchCount = 0;
 };

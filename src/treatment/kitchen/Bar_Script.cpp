@@ -6,15 +6,12 @@ void Bar_Script::onStart() {
     Shelf_Objects = findTagged("ShelfObjects");
     start(BarSlider(), "BarSlider");
 
-    showIcon(*honey_bar, 0);
-    honey_stick->get<Collider>().setEnabled(true);
-    honey_bowl->get<Image>().setFade(0);
-    for (const float x : {-150.f, 150.f}) {
-        Object& vegetable = drawVegetable();
-        showIcon(vegetable.child(0), x);
-        vegetable.get<Collider>().setEnabled(true);
-        vegetable.child(0).get<Image>().setFade(0); // with the icon gone, this is its picture in the bowl
-    }
+    Object& object1 = *honey_stick;
+    Object& object2 = drawVegetable();
+    Object& object3 = drawVegetable();
+    askFor(object1, *honey_bar, *honey_bowl, 0);
+    askFor(object2, object2.child(0), object2.child(1), -150);
+    askFor(object3, object3.child(0), object3.child(1), 150);
 }
 
 Routine Bar_Script::BarSlider() {
@@ -30,10 +27,13 @@ Object& Bar_Script::drawVegetable() {
     return drawn;
 }
 
-void Bar_Script::showIcon(Object& icon, float x) {
+// Its icon goes onto the card, the bowl can feel it, and its heap is ready to fade in there.
+void Bar_Script::askFor(Object& ingredient, Object& icon, Object& heap, float x) {
     icon.setParent(object());
     icon.setLocalPosition({x, 0});
     icon.get<Image>().setEnabled(true);
+    ingredient.get<Collider>().setEnabled(true);
+    heap.get<Image>().setFade(0);
 }
 
 } // namespace plombix

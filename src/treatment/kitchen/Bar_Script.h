@@ -15,7 +15,7 @@ private:
     void onStart() override;
     Routine BarSlider();
     Object& drawVegetable();
-    void showIcon(Object& icon, float x);
+    void askFor(Object& ingredient, Object& icon, Object& heap, float x);
 
     std::vector<Object*> Shelf_Objects;
 };

@@ -1,7 +1,6 @@
 #include "treatment/kitchen/BowlCollider.h"
 
 #include "core/SoundController.h"
-#include "treatment/kitchen/BowlStick.h"
 #include "treatment/kitchen/MoveObjects_Script.h"
 
 namespace plombix {
@@ -16,6 +15,11 @@ bool isVegetable(const Object& item) {
 
 } // namespace
 
+void BowlCollider::onStart() {
+    honeyCollided = false;
+    _bowlStick = bowlStickGO->get<BowlStick>();
+}
+
 void BowlCollider::onContactEnter(Collider& other) {
     Object& item = other.object();
     if (isVegetable(item)) {
@@ -27,10 +31,10 @@ void BowlCollider::onContactEnter(Collider& other) {
     }
 }
 
-void BowlCollider::acceptVegetable(Object& vegetable) {
-    Shelf = vegetable.parent();
-    returnPosition = vegetable.get<MoveObjects_Script>().returnPosition;
-    vegetable.tag = Untagged;
+void BowlCollider::acceptVegetable(Object& shelf_object) {
+    Shelf = shelf_object.parent();
+    returnPosition = shelf_object.get<MoveObjects_Script>().returnPosition;
+    shelf_object.tag = Untagged;
 }
 
 void BowlCollider::acceptHoney() {
@@ -45,9 +49,9 @@ void BowlCollider::pour(Object& item, Vec2 heap) {
     animation_on = true;
     item.get<Collider>().setEnabled(false);
     item.setParent(object());
-    Object& picture = item.child(0);
-    SetBowlImage(picture, heap);
-    FadeBarObject(picture.tag);
+    Object& obj_bowlchild = item.child(0);
+    SetBowlImage(obj_bowlchild, heap);
+    FadeBarObject(obj_bowlchild.tag);
 
     tween(item).moveTo({5, 120, 0}, local(0.1f));
     ObjectParticles = item.child(0).get<Particles>();
@@ -55,7 +59,7 @@ void BowlCollider::pour(Object& item, Vec2 heap) {
     sound().PlayMedicineSound();
     tipping = item.attach<RotationTween>(10, -10, 0.3f);
     tipping->loop = Loop::PingPong;
-    picture.get<Image>().fadeTo(1, 2);
+    obj_bowlchild.get<Image>().fadeTo(1, 2);
 
     start(StopParticles(item), "StopParticles");
     if (in_bowl == RecipeLength)
@@ -93,9 +97,8 @@ Routine BowlCollider::StopParticles(Ref<Object> item) {
 
 void BowlCollider::CanMoveStick() {
     object().setParent(*newParent);
-    auto& stick = bowlStickGO->get<BowlStick>();
-    stick.EnableStick();
-    stick.canMove = true;
+    _bowlStick->EnableStick();
+    _bowlStick->canMove = true;
 }
 
 } // namespace plombix

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/Engine.h"
 #include "engine/PerRun.h"
+#include "treatment/kitchen/BowlStick.h"
 
 namespace plombix {
 
@@ -19,9 +19,9 @@ public:
     BowlCollider() { answers("CanMoveStick", &BowlCollider::CanMoveStick); }
 
 private:
-    void onStart() override { honeyCollided = false; }
+    void onStart() override;
     void onContactEnter(Collider& other) override;
-    void acceptVegetable(Object& vegetable);
+    void acceptVegetable(Object& shelf_object);
     void acceptHoney();
     void pour(Object& item, Vec2 heap);
     void SetBowlImage(Object& picture, Vec2 at);
@@ -35,6 +35,7 @@ private:
     Vec2 returnPosition{0};
     int i = 0; // vegetables poured
     int in_bowl = 0;
+    Ref<BowlStick> _bowlStick;
 };
 
 } // namespace plombix

@@ -1,19 +1,19 @@
 #include "treatment/kitchen/BowlStick.h"
 
 #include "core/SoundController.h"
-#include "treatment/kitchen/TeethBrushTool.h"
 
 namespace plombix {
 
 void BowlStick::onStart() {
     anim = get<Animator>();
     _tweenScale = get<ScaleTween>();
+    _teethBrushTool = teethBrushGO->get<TeethBrushTool>();
     imgOfPaste = pasteGO->get<Image>();
     imgOfPaste->fadeTo(0, 0.1f);
 }
 
 void BowlStick::EnableStick() {
-    tween(object()).moveTo({36, 104, 1}, linear(0.3f));
+    tween(object()).moveTo(Vec3(InTheBowl, 1), linear(0.3f));
     _tweenScale->setEnabled(true);
 }
 
@@ -37,10 +37,10 @@ Routine BowlStick::BowlStickE() {
     tween(object()).moveTo({170, 40, 0}, local(1));
     tween(object()).rotateTo(320, local(1));
     co_await seconds(2);
-    teethBrushGO->get<TeethBrushTool>().EnableTween();
+    _teethBrushTool->EnableTween();
     tween(parent).moveTo({0, -100, 0}, linear(0.2f));
     co_await seconds(0.15f);
-    tween(parent).moveTo({0, 1700, 0}, linear(1));
+    tween(parent).moveTo(SlidAway, linear(1));
     co_await seconds(1.2f);
     toothPastePanel->setActive(false);
 }

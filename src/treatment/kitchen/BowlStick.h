@@ -1,12 +1,15 @@
 #pragma once
 
-#include "engine/Engine.h"
+#include "treatment/kitchen/TeethBrushTool.h"
 
 namespace plombix {
 
 // One tap stirs the ingredients into toothpaste; then the brush is armed and the kitchen slides away.
 class BowlStick : public Script {
 public:
+    static constexpr Vec2 InTheBowl{36, 104};
+    static constexpr Vec2 SlidAway{0, 1700}; // where `parent` ends
+
     bool canMove = false;
     Ref<Object> pasteGO;
     Ref<Object> parent; // all that slides away
@@ -22,6 +25,7 @@ private:
 
     Ref<Animator> anim;
     Ref<Image> imgOfPaste;
+    Ref<TeethBrushTool> _teethBrushTool;
     Ref<ScaleTween> _tweenScale;
 };
 

@@ -2,16 +2,6 @@
 
 namespace plombix {
 
-TeethBrushTool::TeethBrushTool() {
-    answers("EnableTween", &TeethBrushTool::EnableTween);
-    answers("SetToothpaste", &TeethBrushTool::SetToothpaste);
-}
-
-void TeethBrushTool::EnableTween() {
-    pulse(true);
-    canMove = true;
-}
-
 void TeethBrushTool::ObjectPointerDown() {
     if (!isFirst || !mayHandle())
         return;

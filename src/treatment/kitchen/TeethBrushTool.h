@@ -13,12 +13,10 @@ public:
     bool isFirst = true;
     Ref<Object> toothPastePanel;
 
-    TeethBrushTool();
+    TeethBrushTool() { answers("SetToothpaste", &TeethBrushTool::SetToothpaste); }
 
-    void EnableTween();
-    void ObjectPointerDown();
+    void ObjectPointerDown() override;
     void ObjectBeginDrag();
-    void ObjectDrag() { follow(); }
     void ObjectPointerUp();
     void OneTeethProcess() { start(OneTeethProcessE()); }
 

@@ -1,7 +1,5 @@
 #include "treatment/kitchen/TeethYellowness.h"
 
-#include "treatment/kitchen/TeethBrushTool.h"
-
 namespace plombix {
 
 namespace {
@@ -10,6 +8,11 @@ constexpr int StrokesToClear = 21;
 constexpr float FadePerStroke = 0.007f;
 
 } // namespace
+
+void TeethYellowness::onStart() {
+    imgOfGO = get<Image>();
+    _teethBrushTool = teethBrushToolGO->get<TeethBrushTool>();
+}
 
 void TeethYellowness::onContactEnter(Collider& other) {
     if (other.tag() != "TeethBrush")
@@ -38,7 +41,7 @@ Routine TeethYellowness::letFoamSettle() {
 Routine TeethYellowness::TeethCleanE() {
     imgOfGO->color.a = 0;
     co_await seconds(0.5f);
-    teethBrushToolGO->get<TeethBrushTool>().OneTeethProcess();
+    _teethBrushTool->OneTeethProcess();
     finishParticle->setActive(true);
     co_await seconds(2);
     finishParticle->setActive(false);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/Engine.h"
+#include "treatment/kitchen/TeethBrushTool.h"
 
 namespace plombix {
 
@@ -13,13 +13,14 @@ public:
     bool isFinished = false;
 
 private:
-    void onStart() override { imgOfGO = get<Image>(); }
+    void onStart() override;
     void onContactEnter(Collider& other) override;
     void onContactExit(Collider& other) override;
     Routine TeethCleanE();
     Routine letFoamSettle();
 
     Ref<Image> imgOfGO;
+    Ref<TeethBrushTool> _teethBrushTool;
     int collisionCount = 0;
     float imgAlpha = 1;
 };

@@ -14,7 +14,7 @@ void PuzzleManager::PuzzleComplete() {
 
 Routine PuzzleManager::PuzzleFinishedE() {
     co_await seconds(1);
-    co_await fillUp(filledImageGO->get<Image>());
+    co_await fillUp(imgOfFilled);
     co_await seconds(1.5f);
     tween(popUp).scaleTo(1.2f, linear(0.2f));
     co_await seconds(0.15f);

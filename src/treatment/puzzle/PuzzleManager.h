@@ -13,8 +13,10 @@ public:
     void PuzzleComplete();
 
 private:
+    void onStart() override { imgOfFilled = filledImageGO->get<Image>(); }
     Routine PuzzleFinishedE();
 
+    Ref<Image> imgOfFilled;
     int count = 0;
 };
 

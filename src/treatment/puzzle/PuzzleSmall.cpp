@@ -1,7 +1,6 @@
 #include "treatment/puzzle/PuzzleSmall.h"
 
 #include "core/SoundController.h"
-#include "treatment/puzzle/PuzzleManager.h"
 #include "treatment/tools/ToolMotions.h"
 
 namespace plombix {
@@ -10,6 +9,7 @@ void PuzzleSmall::onStart() {
     imgOfTool = get<Image>();
     _boxCollider2D = get<Collider>();
     stationartyPos = object().localPosition;
+    _puzzleManager = puzzleManagerGO->get<PuzzleManager>();
 }
 
 void PuzzleSmall::ObjectBeginDrag() {
@@ -17,7 +17,6 @@ void PuzzleSmall::ObjectBeginDrag() {
         return;
     imgOfTool->takesHits = false;
     sound().PlayButtonTapSound();
-    object().bringToFront();
     object().setPosition(pointer().position());
     imgOfTool->setSpriteAtNativeSize(spriteOfMovableTool);
     _boxCollider2D->setEnabled(true);
@@ -52,7 +51,7 @@ void PuzzleSmall::onContactEnter(Collider& other) {
 Routine PuzzleSmall::PuzzleAttachE() {
     co_await seconds(0.4f);
     co_await pop(object());
-    puzzleManagerGO->get<PuzzleManager>().PuzzleComplete();
+    _puzzleManager->PuzzleComplete();
 }
 
 } // namespace plombix

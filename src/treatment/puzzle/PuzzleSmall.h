@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/Engine.h"
+#include "treatment/puzzle/PuzzleManager.h"
 
 namespace plombix {
 
@@ -23,6 +23,7 @@ private:
     Ref<Image> imgOfTool;
     Ref<Collider> _boxCollider2D;
     Vec3 stationartyPos{0};
+    Ref<PuzzleManager> _puzzleManager;
 };
 
 } // namespace plombix

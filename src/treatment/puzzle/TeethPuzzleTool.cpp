@@ -2,11 +2,6 @@
 
 namespace plombix {
 
-void TeethPuzzleTool::EnableTween() {
-    pulse(true);
-    canMove = true;
-}
-
 void TeethPuzzleTool::ObjectPointerDown() {
     if (_gameplayMainManager->currentSelectedTool != TapTurn || isClicked)
         return;
@@ -25,11 +20,8 @@ void TeethPuzzleTool::ObjectBeginDrag() {
 }
 
 void TeethPuzzleTool::ObjectPointerUp() {
-    if (mayHandle()) {
-        putDown();
-        pulse(true);
-        hint->setActive(false);
-    }
+    if (mayHandle())
+        putBack(*hint);
     resetWithSideTools();
 }
 

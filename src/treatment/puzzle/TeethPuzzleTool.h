@@ -13,12 +13,8 @@ public:
     Ref<Object> teethPuzzlePanel;
     bool isClicked = false;
 
-    TeethPuzzleTool() { answers("EnableTween", &TeethPuzzleTool::EnableTween); }
-
-    void EnableTween();
-    void ObjectPointerDown();
+    void ObjectPointerDown() override;
     void ObjectBeginDrag();
-    void ObjectDrag() { follow(); }
     void ObjectPointerUp();
 
 private:

@@ -2,16 +2,6 @@
 
 namespace plombix {
 
-MicroscopeTool::MicroscopeTool() {
-    canMove = true;
-    answers("EnableTween", &MicroscopeTool::EnableTween);
-}
-
-void MicroscopeTool::EnableTween() {
-    pulse(true);
-    canMove = true;
-}
-
 void MicroscopeTool::ObjectBeginDrag() {
     if (!mayHandle())
         return;
@@ -22,9 +12,7 @@ void MicroscopeTool::ObjectBeginDrag() {
 void MicroscopeTool::ObjectPointerUp() {
     if (!mayHandle())
         return;
-    putDown();
-    pulse(true);
-    hint->setActive(false);
+    putBack(*hint);
     resetWithSideTools();
 }
 

@@ -11,11 +11,9 @@ public:
     Ref<Object> hint;
     Ref<Object> panelTongueScreen;
 
-    MicroscopeTool();
+    MicroscopeTool() { canMove = true; }
 
-    void EnableTween();
     void ObjectBeginDrag();
-    void ObjectDrag() { follow(); }
     void ObjectPointerUp();
 
 private:

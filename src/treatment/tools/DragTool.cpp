@@ -9,6 +9,11 @@ void DragTool::onCreate() {
     _tweenScaleOfTool = get<ScaleTween>();
 }
 
+void DragTool::takeTurn() {
+    canMove = true;
+    pulse(true);
+}
+
 Routine DragTool::reset() {
     co_await seconds(0.7f);
     takeHits(true);

@@ -22,6 +22,7 @@ protected:
     void takeHits(bool on) { imgOfTool->takesHits = on; }
     void seekContacts(bool on) { _boxCollider2D->setEnabled(on); }
     void pulse(bool on) { _tweenScaleOfTool->setEnabled(on); }
+    void takeTurn(); // movable and pulsing
 
     // After a release the tool stays deaf for 0.7 s, so that it gets home undisturbed.
     Routine reset();

@@ -13,6 +13,7 @@ void ReturningTool::arm() {
 }
 
 void ReturningTool::takeUp() {
+    tween(object()).stop(); // it may be caught while it flies to its place
     isBegin = true;
     seekContacts(true);
     pulse(false);

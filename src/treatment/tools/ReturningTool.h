@@ -13,8 +13,11 @@ public:
     Vec2 returningPos{0};
     Ref<Object> nextTool; // hears that the work is done
 
+    void MoveBack() { start(MoveBackE()); }
+
 protected:
     void onCreate() override;
+    virtual Routine MoveBackE() = 0; // ends its work
 
     void arm();    // movable and pulsing, it flies to `returningPos`
     void takeUp(); // with a tap sound: seeking contacts and no longer pulsing

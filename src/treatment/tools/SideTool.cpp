@@ -2,11 +2,6 @@
 
 namespace plombix {
 
-SideTool::SideTool() {
-    canMove = true;
-    answers("EnableTween", &SideTool::EnableTween);
-}
-
 void SideTool::ObjectDrag() {
     if (mayTakeUp())
         followFinger();

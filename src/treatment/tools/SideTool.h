@@ -7,11 +7,11 @@ namespace plombix {
 // The motions of the two tools beside the patient, which can be used between turns as often as the player likes.
 class SideTool : public TrayTool {
 public:
-    void EnableTween() { pulse(true); }
-    void ObjectDrag();
+    void EnableTween() override { pulse(true); }
+    void ObjectDrag() override;
 
 protected:
-    SideTool();
+    SideTool() { canMove = true; }
 
     bool mayTakeUp() const { return canMove && !_gameplayMainManager->toolSelected; }
     void release(Vec2 pivot);

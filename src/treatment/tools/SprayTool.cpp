@@ -2,11 +2,6 @@
 
 namespace plombix {
 
-SprayTool::SprayTool() {
-    canMove = true;
-    answers("EnableTween", &SprayTool::EnableTween);
-}
-
 void SprayTool::ObjectBeginDrag() {
     if (!mayHandle())
         return;
@@ -15,11 +10,8 @@ void SprayTool::ObjectBeginDrag() {
 }
 
 void SprayTool::ObjectPointerUp() {
-    if (mayHandle()) {
-        putDown();
-        pulse(true);
-        hint->setActive(false);
-    }
+    if (mayHandle())
+        putBack(*hint);
     resetWithSideTools();
 }
 
@@ -30,7 +22,7 @@ void SprayTool::onContactEnter(Collider& other) {
     otherGO = other.object();
     object().setParent(*moveableParent);
     hint->setActive(false);
-    tween(object()).moveTo(Vec2(69, -200), linear(0.3f));
+    tween(object()).moveTo(WorkPlace, linear(0.3f));
     tween(object()).rotateTo(330, linear(0.3f));
     seekContacts(false);
     start(MoveBackE());

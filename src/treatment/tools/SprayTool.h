@@ -7,15 +7,16 @@ namespace plombix {
 // Puffs bad breath away. It can be used from the start, so it can lead a bar that comes up in mid-treatment.
 class SprayTool : public TrayTool {
 public:
+    static constexpr Vec2 WorkPlace{69, -200}; // under `moveableParent`
+
     Ref<Object> hint;
     Sprite spriteOfMovableTool2; // pressed
     Ref<Object> sprayParticle;
 
-    SprayTool();
+    SprayTool() { canMove = true; }
 
-    void EnableTween() { pulse(true); }
+    void EnableTween() override { pulse(true); }
     void ObjectBeginDrag();
-    void ObjectDrag() { follow(); }
     void ObjectPointerUp();
 
 private:

@@ -43,4 +43,10 @@ void TrayTool::putDown(Vec2 pivot) {
     seekContacts(false);
 }
 
+void TrayTool::putBack(Object& hint) {
+    putDown();
+    pulse(true);
+    hint.setActive(false);
+}
+
 } // namespace plombix

@@ -15,7 +15,15 @@ public:
     Sprite spriteOfStationaryTool;
     Ref<Object> finishParticle;
 
+    // What most of them do; a tool that differs has its own.
+    virtual void EnableTween() { takeTurn(); }
+    virtual void ObjectPointerDown() {}
+    virtual void ObjectDrag() { follow(); }
+    void ObjectEndDrag() {}
+
 protected:
+    TrayTool() { answers("EnableTween", &TrayTool::EnableTween); }
+
     void onCreate() override;
 
     // Into the hand: at the finger, in its held look and at full size, seeking contacts and no longer pulsing.
@@ -32,6 +40,9 @@ protected:
 
     // `goHome` in its resting look, seeking no contacts.
     void putDown(Vec2 pivot = Centre);
+
+    // The usual release away from a target: `putDown`, pulsing again and without its hint.
+    void putBack(Object& hint);
 
     void straighten() { tween(object()).rotateTo(0, local(0.5f)); }
 

@@ -14,7 +14,7 @@ void WaterMouthTool::onContactEnter(Collider& other) {
         return;
     setWorking(true);
     object().setParent(*moveableParent);
-    tween(object()).moveTo(Vec2(93, -136), local(1));
+    tween(object()).moveTo(WorkPlace, local(1));
     tween(object()).rotateTo(24, local(1));
     start(MoveBackE());
 }

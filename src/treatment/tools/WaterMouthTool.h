@@ -8,6 +8,7 @@ namespace plombix {
 class WaterMouthTool : public SideTool {
 public:
     static constexpr Vec2 Nozzle{0.29f, 0.65f}; // its pivot, in the hand and at rest
+    static constexpr Vec2 WorkPlace{93, -136};  // under `moveableParent`
 
     Sprite spriteAnim1, spriteAnim2;
     Ref<Object> mouthWaterGO;
