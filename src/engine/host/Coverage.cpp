@@ -7,6 +7,7 @@ namespace plombix {
 namespace {
 
 constexpr float Slack = 0.01f; // for rounding errors, in screen units
+constexpr float Block = 4;     // pixels across; without a GPU they are shaded a whole block at a time
 
 // From where to where a horizontal line runs inside the polygon; the wrong way round if it misses.
 std::pair<float, float> crossing(std::span<const Corner> convex, float y) {
@@ -32,7 +33,7 @@ Rect boundsOf(std::span<const Corner> convex) {
 }
 
 Coverage::Coverage(const Rect& view, float pixelsPerUnit)
-    : view_(view), cell_(glm::ceil(view.size().x * pixelsPerUnit / Columns) / pixelsPerUnit),
+    : view_(view), cell_(glm::ceil(view.size().x * pixelsPerUnit / Columns / Block) * Block / pixelsPerUnit),
       covered_(static_cast<size_t>(glm::ceil(view.size().y / cell_))) {}
 
 std::pair<glm::ivec2, glm::ivec2> Coverage::cellsTouching(const Rect& box) const {
@@ -57,22 +58,24 @@ void Coverage::cover(std::span<const Corner> convex) {
     }
 }
 
-// Rows that are open alike share their boxes.
+// Each open run grows upward for as long as it stays open: a few tall boxes draw faster than many thin ones.
 std::vector<Rect> Coverage::openParts(const Rect& box) const {
     const auto [first, end] = cellsTouching(box);
-    const Row wanted = run(first.x, end.x);
+    std::vector<Row> open(covered_.size());
+    for (int row = first.y; row < end.y; ++row)
+        open[row] = run(first.x, end.x) & ~covered_[row];
+
     std::vector<Rect> parts;
-    for (int bottom = first.y, top = bottom; bottom < end.y; bottom = top) {
-        Row open = wanted & ~covered_[bottom];
-        while (top < end.y && (wanted & ~covered_[top]) == open)
-            ++top;
-        while (open != 0) {
-            const int left = std::countr_zero(open);
-            const int right = left + std::countr_one(open >> left);
+    for (int bottom = first.y; bottom < end.y; ++bottom)
+        while (open[bottom] != 0) {
+            const int left = std::countr_zero(open[bottom]);
+            const int right = left + std::countr_one(open[bottom] >> left);
+            const Row cells = run(left, right);
+            int top = bottom;
+            while (top < end.y && (open[top] & cells) == cells)
+                open[top++] &= ~cells;
             parts.push_back({cornerOf(left, bottom), cornerOf(right, top)});
-            open &= ~run(left, right);
         }
-    }
     return parts;
 }
 
