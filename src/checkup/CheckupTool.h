@@ -16,10 +16,13 @@ public:
     Ref<Object> movingTool; // its look while it is held or at work
 
     const std::string& targetTag() const { return targetTag_; }
+    bool isHeld() const { return canMove && isBegin; }
 
+    void ObjectPointerDown() {}
     void ObjectBeginDrag();
     void ObjectDrag();
     void ObjectPointerUp();
+    void ObjectEndDrag() {}
     void EnableTween();
 
 protected:

@@ -5,7 +5,7 @@
 namespace plombix {
 
 void OxygenMaskTool::dock(Object& target) {
-    sitOn(target, {20, 0});
+    sitOn(target, Docked);
     oxygenParticle->setActive(true);
     start(MoveBackE());
 }

@@ -7,6 +7,8 @@ namespace plombix {
 // The first tool: a few deep breaths.
 class OxygenMaskTool : public CheckupTool {
 public:
+    static constexpr Vec2 Docked{20, 0}; // under its target
+
     Sprite spriteOfStationaryTool;
     Ref<Object> oxygenParticle;
 

@@ -5,11 +5,11 @@
 namespace plombix {
 
 void StethoTool::dock(Object& target) {
-    sitOn(target, {-100, 0});
+    sitOn(target, Docked);
     stethoMachine->setActive(true);
     tween(object()).rotateTo(0, local(0.1f));
     transImg->setParent(*transImgparent);
-    transImg->setLocalPosition({1, -307}).setAngle(-5.6f);
+    transImg->setLocalPosition(TransImgPlace).setAngle(-5.6f);
     sound().PlayPuttingTeethBackSound();
     isCollided = true;
 }
@@ -46,7 +46,7 @@ Routine StethoTool::MoveBackE() {
     co_await sparkle(3);
     showMovingLook(false);
     co_await goHome(Ease::OutExpo);
-    tween(stethoMachine).moveToX(450, local(1));
+    tween(stethoMachine).moveToX(MachineParkedX, local(1));
     passTheTurn();
 }
 

@@ -8,6 +8,10 @@ namespace plombix {
 // The first child of its moving look is the squeezed picture.
 class StethoTool : public CheckupTool {
 public:
+    static constexpr Vec2 Docked{-100, 0}; // under its target
+    static constexpr Vec2 TransImgPlace{1, -307};
+    static constexpr float MachineParkedX = 450;
+
     Ref<Object> stethoMachine;
     Ref<Object> niddleOfStethoMachine;
     Ref<Object> transImg; // shows where to press; it joins the cuff on docking

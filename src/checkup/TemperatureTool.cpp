@@ -3,7 +3,7 @@
 namespace plombix {
 
 void TemperatureTool::dock(Object& target) {
-    sitOn(target, {90, 56});
+    sitOn(target, Docked);
     temperatureMachine->setActive(true);
     start(MoveBackE());
 }
@@ -18,7 +18,7 @@ Routine TemperatureTool::MoveBackE() {
     temperatureValue->setActive(false);
     imgOfTool->setSpriteAtNativeSize(spriteOfStationaryTool);
     co_await goHome(Ease::Linear);
-    tween(temperatureMachine).moveTo({-771, -53}, local(1));
+    tween(temperatureMachine).moveTo(MachineParked, local(1));
     passTheTurn();
 }
 

@@ -2,6 +2,7 @@
 
 #include "checkup/HeartbeatAnimation.h"
 #include "checkup/MachineOfThermometer.h"
+#include "core/SoundController.h"
 #include "scenes/pieces/Effects.h"
 #include "scenes/pieces/Hints.h"
 #include "scenes/pieces/Widgets.h"
@@ -14,6 +15,7 @@ constexpr Vec2 Nose = CheckupHead + Vec2{0, -38};
 constexpr Vec2 Mouth = CheckupHead + Vec2{0, -64};
 constexpr Vec2 Chest{34, -62};
 constexpr Vec2 UpperArm{168, -68};
+constexpr float WheelsY = -372;
 
 struct ToolPlan {
     std::string resting;
@@ -42,34 +44,50 @@ template <class Tool> Tool& checkupTool(const CheckupLayers& layers, const ToolP
     const auto awaitsAHand = [&tool] { return tool._tweenScaleOfTool->running(); };
     showWhile(glow, awaitsAHand);
     showWhile(dragHint(layers.hints, Vec2(object.position()), plan.spot), awaitsAHand);
+    cue(
+        object, [&tool] { return tool.isHeld(); }, [] { sound().PlayButtonTapSound(); });
     return tool;
 }
 
-// A hidden machine on its wheeled stand. It rolls in from the nearer side when it is shown. Its parent is placed so
-// that `parked`, where the tool's script sends it afterwards, lies a little further out.
-Object& machine(const CheckupLayers& layers, const std::string& face, Vec2 at, Vec2 parked = Vec2(0)) {
+// Gives the face of a hidden machine, which is its parent and rolls in from the nearer side when it is shown. The
+// machine is placed so that `parked`, where the tool's script sends it afterwards, lies a little further out.
+Object& machine(const CheckupLayers& layers, const std::string& face, Vec2 at, float scale, Vec2 parked = Vec2(0)) {
     const Vec2 outward{glm::sign(at.x), 0};
     const Vec2 working = parked - outward * 34.f;
     Object& body = layers.machines.add("MachinePlace", at - working).add("Machine", working).setActive(false);
-    picture(body, "checkup/stand", {0, -250});
-    picture(body, face);
     auto& rollIn = body.attach<PositionTween>(working + outward * 340.f, working, 0.5f);
     rollIn.ease = Ease::OutBack;
     rollIn.rewind();
-    return body;
+
+    const float height = at.y - WheelsY;
+    picture(body, "checkup/pole", {0, -height / 2}).size.y = height;
+    picture(body, "checkup/wheels", {0, -height});
+    return picture(body, face).object().setScale(scale);
+}
+
+// The temperature machine ticks off the tens as it counts, and rings when its reading swells at the end.
+void voice(Object& face, const Text& reading) {
+    cue(
+        face, [&reading] { return reading.text.ends_with('1'); }, [] { sound().PlayButtonTapSound(); });
+    cue(
+        face, [&reading] { return reading.object().localScale.x > 1; }, [] { sound().PlayPuttingTeethBackSound(); });
 }
 
 } // namespace
 
 OxygenMaskTool& oxygenMask(const CheckupLayers& layers) {
     auto& tool = checkupTool<OxygenMaskTool>(
-        layers, {.resting = "checkup/mask", .held = "checkup/mask_worn", .spot = Nose, .dockPosition = {20, 0}});
+        layers,
+        {.resting = "checkup/mask", .held = "checkup/mask_worn", .spot = Nose, .dockPosition = OxygenMaskTool::Docked});
     tool.spriteOfStationaryTool = sprite("checkup/mask");
 
     Object& supply = layers.machines.add("OxygenSupply", Nose).setActive(false);
-    picture(supply, "checkup/oxygen_tank", {-170, -350});
-    for (const float side : {-1.f, 1.f})
-        bubbles(supply, {side * 100, -50}, Vec2(60)).setActive(true).setAngle(side * -50);
+    for (const char* part : {"checkup/oxygen_hose", "checkup/oxygen_tank"})
+        picture(supply, part, {-170, -350});
+    for (const float side : {-1.f, 1.f}) {
+        Object& breath = bubbles(supply, {side * 120, -60}, Vec2(60)).setActive(true).setAngle(side * -65);
+        breath.get<Particles>().style.rate = 6; // few enough to leave the face clear
+    }
     tool.oxygenParticle = supply;
     return tool;
 }
@@ -80,16 +98,18 @@ TemperatureTool& thermometer(const CheckupLayers& layers) {
                                                        .held = "checkup/thermometer_held",
                                                        .spot = Mouth,
                                                        .tip = heading(Tilt) * -122.f,
-                                                       .dockPosition = {90, 56}});
+                                                       .dockPosition = TemperatureTool::Docked});
     tool.spriteOfStationaryTool = sprite("checkup/thermometer");
     tool.movingTool->setAngle(Tilt);
-    tool.temperatureMachine = machine(layers, "checkup/temperature_machine", {-272, 10}, {-771, -53});
+    Object& face = machine(layers, "checkup/temperature_machine", {-276, 10}, 0.86f, TemperatureTool::MachineParked);
+    tool.temperatureMachine = face.parent();
 
-    auto& readout = tool.temperatureMachine->attach<MachineOfThermometer>();
-    readout.txtValue = label(*tool.temperatureMachine, "", {0, -67}, 66);
+    auto& readout = face.attach<MachineOfThermometer>();
+    readout.txtValue = label(face, "", {0, -67}, 66);
     readout.txtValue->ink = palette::Yellow;
     readout.txtValueThermometer = label(*tool.movingTool, "", {35, 0}, 40);
     tool.temperatureValue = readout.txtValueThermometer->object();
+    voice(face, *readout.txtValue);
     return tool;
 }
 
@@ -97,9 +117,10 @@ HeartTool& heartMonitor(const CheckupLayers& layers) {
     auto& tool = checkupTool<HeartTool>(
         layers, {.resting = "checkup/stethoscope", .held = "checkup/stethoscope_held", .spot = Chest});
     tool.moveableParent = layers.targets;
-    tool.heartMachine = machine(layers, "checkup/heart_machine", {280, 30});
+    Object& face = machine(layers, "checkup/heart_machine", {294, 40}, 0.84f);
+    tool.heartMachine = face.parent();
 
-    auto& trace = picture(*tool.heartMachine, "checkup/heartbeat_1", {0, 20}).object().attach<HeartbeatAnimation>();
+    auto& trace = picture(face, "checkup/heartbeat_1", {0, 20}).object().attach<HeartbeatAnimation>();
     trace.spriteOfHeartbeat1 = sprite("checkup/heartbeat_1");
     trace.spriteOfHeartbeat2 = sprite("checkup/heartbeat_2");
 
@@ -120,19 +141,23 @@ HeartTool& heartMonitor(const CheckupLayers& layers) {
 StethoTool& pressureCuff(const CheckupLayers& layers) {
     constexpr Vec2 Bulb{156, -205};
     auto& tool = checkupTool<StethoTool>(
-        layers, {.resting = "checkup/cuff", .held = "checkup/cuff_worn", .spot = UpperArm, .dockPosition = {-100, 0}});
+        layers,
+        {.resting = "checkup/cuff", .held = "checkup/cuff_worn", .spot = UpperArm, .dockPosition = StethoTool::Docked});
     tool.object().attach<PointerTarget>().onUp = action(tool, &StethoTool::pointerup);
     tool.movingTool->get<Image>().takesHits = true;
     Image& squeezed = picture(*tool.movingTool, "checkup/cuff_squeezed");
     squeezed.takesHits = true;
     squeezed.object().setActive(false);
 
-    tool.stethoMachine = machine(layers, "checkup/gauge", {266, 80}, {450, 0});
-    tool.niddleOfStethoMachine = picture(*tool.stethoMachine, "checkup/gauge_needle").object().setAngle(135);
+    Object& face = machine(layers, "checkup/gauge", {272, 80}, 0.9f, {StethoTool::MachineParkedX, 0});
+    tool.stethoMachine = face.parent();
+    tool.niddleOfStethoMachine = picture(face, "checkup/gauge_needle").object().setAngle(135);
 
     tool.transImg = tool.stethoMachine->add("PressHere");
-    tool.transImgparent = tool.object().add("Pump", Bulb - Vec2{1, -307});
-    showWhile(tapHint(*tool.transImg, Vec2(0)), [&tool] { return tool.wantsPresses(); });
+    tool.transImgparent = tool.object().add("Pump", Bulb - StethoTool::TransImgPlace);
+    Object& hand = tapHint(*tool.transImg, Vec2(0));
+    hand.localScale.x = -1; // it comes from the left: the bulb hangs near the edge of the screen
+    showWhile(hand, [&tool] { return tool.wantsPresses(); });
     return tool;
 }
 

@@ -26,15 +26,31 @@ struct Tools {
     }
 };
 
+// In plain colours, which without a GPU are drawn at half the cost of a picture.
+void paintTheRoom(Object& room) {
+    const auto band = [&room](float top, float bottom, unsigned color) {
+        room.add("Band", {0, (top + bottom) / 2}).attach<Image>(Vec2{Screen::Largest.x, top - bottom}, rgb(color));
+    };
+    constexpr float Edge = Screen::Largest.y / 2;
+    band(Edge, -92, 0xb9eeed);   // the wall
+    band(-92, -110, 0xeefcfc);   // its rail
+    band(-110, -304, 0x6cc7dc);  // the panelling
+    band(-304, -330, 0xf6faff);  // the skirting
+    band(-330, -Edge, 0xfde4b8); // the floor
+    for (const float joint : {-384.f, -460.f, -560.f, -684.f, -832.f})
+        band(joint, joint - 3, 0xecc993);
+}
+
 void furnish(Scene& scene) {
-    backdrop(scene, "room/wall");
+    paintTheRoom(scene.add("Room"));
     picture(scene, "room/lamp", {0, 770});
-    picture(scene, "room/window", {-312, 370}).object().setScale(0.8f);
-    picture(scene, "room/poster", {316, 290}).object().setScale(0.8f);
+    picture(scene, "room/window", {-310, 392}).object().setScale(0.74f);
+    picture(scene, "room/poster", {310, 290}).object().setScale(0.8f);
     picture(scene, "room/clock", {200, 556}).object().setScale(0.7f);
-    picture(scene, "room/shelf", {-312, 205}).object().setScale(0.7f);
-    picture(scene, "room/plant", {-345, -250}).object().setScale(0.8f);
-    picture(scene, "room/chair", CheckupHead + Vec2{0, -245});
+    picture(scene, "room/shelf", {-310, 222}).object().setScale(0.7f);
+    picture(scene, "room/plant", {-330, -232}).object().setScale(0.8f);
+    for (const char* part : {"head", "back", "foot", "seat"})
+        picture(scene, toText("checkup/chair_", part), CheckupHead + Vec2{0, -245});
 }
 
 Object& patient(Object& seat, int number, const Tools& tools, const GameplayCommonManager& manager) {

@@ -13,7 +13,7 @@ struct PatientFigure {
 // One layer of one of the four patients: patientSprite(2, "mouth_grin").
 Sprite patientSprite(int patient, const std::string& layer);
 
-// The whole child, blinking, to sit in room/chair: 500 wide, with the shoes 660 below the middle of the head.
+// The whole child, blinking, seated: 500 wide, with the shoes 660 below the middle of the head.
 PatientFigure seatedPatient(Object& parent, int patient, Vec2 at);
 
 } // namespace plombix
