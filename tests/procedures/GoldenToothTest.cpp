@@ -52,7 +52,7 @@ TEST_F(GoldenTooth, TheMarkerDrawsOneStrokeForEachDragAndOnlyThenFreesTheGrinder
     carry(player, marker.object(), liveTargets("markerToolCollider").at(0)->centre());
     for (int stroke = 0; stroke < 4; ++stroke) {
         EXPECT_FALSE(followsTheFinger(grinder)) << "before stroke " << stroke;
-        ASSERT_TRUE(player.sees("StrokeHint"));
+        ASSERT_TRUE(player.waitUntil([&] { return player.sees("StrokeHint"); }, 0.3f)); // it fades in
         const Vec2 corner(player.object("StrokeHint").position());
         player.drag(corner, corner + Vec2(30, 0));
         player.drag(corner, corner + Vec2(30, 0)); // in mid-stroke: ignored
@@ -156,6 +156,7 @@ TEST(GoldenToothScenes, EndAfterMischiefInsideThePanel) {
             solve(player);
             EXPECT_FALSE(player.object("GoldToothPanel").active());
             EXPECT_TRUE(player.sees("TeethAttach")) << "the new tooth is in the mouth";
+            EXPECT_THAT(player.ear().loopsPlaying(), testing::Each(testing::StartsWith("music/")));
         }
 }
 

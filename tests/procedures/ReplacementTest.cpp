@@ -115,6 +115,7 @@ TEST_F(Replacement, TheTweezerTakesOneBitAtATimeToTheDish) {
 
     playUpTo("Tube");
     EXPECT_THAT(liveTargets("TweezerCollider"), IsEmpty());
+    EXPECT_TRUE(player.sees("BitInDish"));
     EXPECT_EQ(player.ear().timesHeard("effects/catching_bugs"), 3);
 }
 

@@ -7,7 +7,8 @@ namespace plombix {
 void ToothCrown_DirtRemover::onContactStay(Collider& other) {
     if (other.object().name != "dirt")
         return;
-    Color& dirtColor = other.object().get<Image>().color;
+    Image& dirtSprite = other.object().get<Image>();
+    Color& dirtColor = dirtSprite.color;
     if (dirtColor.a > 0)
         dirtColor.a -= 0.05f;
     else

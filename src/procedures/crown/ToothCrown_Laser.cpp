@@ -9,8 +9,8 @@ ToothCrown_Laser::ToothCrown_Laser() : CrownTool("LaserCollider") {
 }
 
 void ToothCrown_Laser::beginWork() {
-    tween(object()).moveTo({95, 60}, local(0.2f));
-    tween(object()).rotateTo(57, linear(0.2f));
+    tween(object()).moveTo(Docked, local(0.2f));
+    tween(object()).rotateTo(DockedAngle, linear(0.2f));
     start(LaserAnimation_E());
 }
 

@@ -7,6 +7,10 @@ namespace plombix {
 // Cuts along the marker's line, and the top of the tooth flies off. Its animator holds the sweep.
 class ToothCrown_Laser : public CrownTool {
 public:
+    // Its pose under its target.
+    static constexpr Vec2 Docked{95, 60};
+    static constexpr float DockedAngle = 57;
+
     Ref<Image> laser_WithoutBeam;
     Ref<Image> laser_WithBeam;
     Ref<Object> toothTop;

@@ -1,7 +1,7 @@
 #include "procedures/crown/ToothCrown_Manager.h"
 
 #include "core/Visit.h"
-#include "procedures/WorkshopFade.h"
+#include "procedures/WorkshopAway.h"
 
 namespace plombix {
 

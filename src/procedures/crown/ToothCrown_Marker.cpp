@@ -4,8 +4,8 @@ namespace plombix {
 
 void ToothCrown_Marker::beginWork() {
     get<Collider>().setEnabled(false);
-    tween(object()).moveTo({250, 150}, local(0.1f));
-    tween(object()).rotateTo(40, linear(0.2f));
+    tween(object()).moveTo(Docked, local(0.1f));
+    tween(object()).rotateTo(DockedAngle, linear(0.2f));
     start(MarkerAnimation());
 }
 

@@ -18,6 +18,8 @@ public:
 
     void arm();
     void lock();
+    bool isWaiting() const { return canMove && toolScale->enabled(); }
+    bool isHeld() const { return canMove && !toolScale->enabled(); }
 
 protected:
     explicit GoldsmithTool(float returnTime) : returnTime_(returnTime) {}

@@ -10,7 +10,7 @@ void grinderAnimationScript::onStart() {
 }
 
 void grinderAnimationScript::GrinderReturn() {
-    returnToTray({131, 17});
+    returnToTray(Home);
     tween(object()).rotateTo(0, linear(0.4f));
     _grinderTool->isRotorStop = true;
     start(IE_InitialToolsOut());

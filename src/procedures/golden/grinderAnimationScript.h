@@ -8,6 +8,8 @@ namespace plombix {
 // The grinder while it cuts, and then the parting of the tooth from the rest of the block.
 class grinderAnimationScript : public StrokeDouble {
 public:
+    static constexpr Vec2 Home{131, 17}; // on the tray
+
     Ref<Object> grinderMovable;
     Ref<Object> grinderStationary;
     Ref<Image> toolMovableImage; // shows the rotor's frames
@@ -24,11 +26,11 @@ public:
     Ref<Object> nextTooth;
 
     void GrinderReturn();
+    Routine IE_RotorMotion() { return _grinderTool->IE_RotorMotion(toolMovableImage); }
+    Routine IE_InitialToolsOut();
 
 private:
     void onStart() override;
-    Routine IE_RotorMotion() { return _grinderTool->IE_RotorMotion(toolMovableImage); }
-    Routine IE_InitialToolsOut();
 };
 
 } // namespace plombix

@@ -25,7 +25,7 @@ void grinderTool::onTouch(Collider& other) {
     if (other.tag() != "grinderToolCollider")
         return;
     other.setEnabled(false);
-    _grinderAnimationScript->object().setActive(true);
+    grinderAnimationGO->setActive(true);
     object().setActive(false);
     grinderHint->setActive(false);
     lock();

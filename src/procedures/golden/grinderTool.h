@@ -12,6 +12,7 @@ public:
     Ref<Image> movableImage; // shows the rotor's frames
     std::array<Sprite, 4> rotorImages;
     Ref<Object> grinderHint;
+    Ref<Object> grinderAnimationGO;
     Ref<StrokeDouble> _grinderAnimationScript;
     bool isRotorStop = false; // stops its double's rotor too
 

@@ -14,6 +14,9 @@ public:
     static constexpr std::array SpotTags{"hammerAndShapeToolCollider", "hammerAndShapeToolCollider2",
                                          "hammerAndShapeToolCollider3"};
 
+    static constexpr Vec2 Home{-79, 0}; // on the tray
+    static constexpr Vec2 PictureAtRest{-73, 20};
+
     // Its pose under a spot.
     static constexpr Vec2 SeatPosition{-60, 51};
     static constexpr float SeatAngle = -129.494f;
@@ -25,13 +28,14 @@ public:
 
     hammerAndShapeTool() : GoldsmithTool(0.3f) {}
 
+    Routine IE_ToolsMoveIn();
+
 private:
     void onStart() override;
     void onTakenUp() override;
     void onDragged() override { hammerToolCollider->setEnabled(false); }
     void onPutDown() override;
     void onTouch(Collider& other) override;
-    Routine IE_ToolsMoveIn();
 
     Ref<Image> shapeTool;
 };

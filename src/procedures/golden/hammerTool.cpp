@@ -34,7 +34,7 @@ Routine hammerTool::swing() {
     sparks->play();
     tween(shapeTool).moveTo({-55, 28}, linear(0.05f));
     co_await seconds(0.05f);
-    tween(shapeTool).moveTo({-73, 20}, linear(0.05f));
+    tween(shapeTool).moveTo(hammerAndShapeTool::PictureAtRest, linear(0.05f));
 }
 
 Routine hammerTool::IE_ToolsMoveBack() {
@@ -43,8 +43,8 @@ Routine hammerTool::IE_ToolsMoveBack() {
         tween(tool).moveTo(at, local(0.3f, Ease::OutBack));
         tween(tool).rotateTo(0, linear(0.05f));
     };
-    putBack(object(), {191, 0});
-    putBack(_hammerAndShapeTool->object(), {-79, 0});
+    putBack(object(), Home);
+    putBack(_hammerAndShapeTool->object(), hammerAndShapeTool::Home);
     _hammerAndShapeTool->toolCollid->setEnabled(false);
     co_await seconds(0.5f);
     hammerToolCollider->setEnabled(true);

@@ -8,6 +8,8 @@ namespace plombix {
 // Strikes the die three times on each spot, and after the last spot brings on the file and the polisher.
 class hammerTool : public GoldsmithTool {
 public:
+    static constexpr Vec2 Home{191, 0}; // on the tray
+
     // Its pose under its target as a blow lands.
     static constexpr Vec2 StrikePosition{-24, -117};
     static constexpr float StrikeAngle = 91;
@@ -26,12 +28,13 @@ public:
 
     hammerTool() : GoldsmithTool(0.3f) {}
 
+    Routine IE_HammerToolFunc();
+    Routine IE_ToolsMoveBack();
+
 private:
     void onStart() override { get<PositionTween>().setEnabled(true); }
     void onTouch(Collider& other) override;
-    Routine IE_HammerToolFunc();
     Routine swing();
-    Routine IE_ToolsMoveBack();
     Routine makeWayForTheFile();
 
     int toolCount = 0; // spots finished

@@ -3,7 +3,7 @@
 namespace plombix {
 
 void markerAnimationScript::MarkerReturn() {
-    returnToTray({-141, 29});
+    returnToTray(Home);
     markerMovable->setActive(false);
     markerStationary->setActive(true);
     _grinderTool->arm();

@@ -8,6 +8,8 @@ namespace plombix {
 // The marker while it draws around the tooth.
 class markerAnimationScript : public StrokeDouble {
 public:
+    static constexpr Vec2 Home{-141, 29}; // on the tray
+
     Ref<Object> markerMovable;
     Ref<Object> markerStationary;
     Ref<grinderTool> _grinderTool;

@@ -36,7 +36,7 @@ void markerTool::onTouch(Collider& other) {
 }
 
 void markerTool::EnableTools() {
-    _markerAnimationScript->object().setActive(true);
+    markerAnimationGO->setActive(true);
     object().setActive(false);
 }
 

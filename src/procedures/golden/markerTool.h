@@ -11,6 +11,7 @@ public:
     Ref<Image> toolStationaryImage;
     Ref<Image> toolMovableImage;
     Ref<Object> hint;
+    Ref<Object> markerAnimationGO;
     Ref<markerAnimationScript> _markerAnimationScript;
     Ref<grinderTool> _grinderTool;
 

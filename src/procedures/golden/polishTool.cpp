@@ -27,7 +27,7 @@ void polishTool::showWorking(bool working) {
 // A polisher that has been taken up again by then keeps its working look.
 Routine polishTool::IE_ReturnTool() {
     co_await seconds(0.3f);
-    if (toolScale->enabled())
+    if (isWaiting())
         showWorking(false);
 }
 
@@ -68,7 +68,7 @@ void polishTool::ImgFillAmount() {
     if (fillAmount <= 1)
         return;
     cancelCalls("ImgFillAmount");
-    tween(timer).moveTo({-558, 268}, local(0.4f, Ease::OutBack));
+    tween(timer).moveTo(TimerParked, local(0.4f, Ease::OutBack));
     arm();
     fillAmount = 0;
     goldShade2->setActive(true);

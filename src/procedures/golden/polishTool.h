@@ -8,6 +8,8 @@ namespace plombix {
 // The last tool: two passes, each on a spot of its own and each followed by a timer. Then it closes the panel.
 class polishTool : public GoldsmithTool {
 public:
+    static constexpr Vec2 TimerParked{-558, 268};
+
     Ref<Image> stationary;
     Ref<Image> movable;
     Ref<Image> hint;

@@ -2,6 +2,11 @@
 
 namespace plombix {
 
+void ReplacementTool::onStart() {
+    childObj = object().child(0);
+    oldSprite = get<Image>().sprite();
+}
+
 // Any press switches the trigger on, even while the tool is at work, so the tag has to decide.
 void ReplacementTool::onContactEnter(Collider& other) {
     if (!drag().movable() || !isTarget(other.object()))

@@ -1,7 +1,7 @@
 #include "procedures/replacement/TeethReplacement_Tools_Manager_Script.h"
 
 #include "core/Visit.h"
-#include "procedures/WorkshopFade.h"
+#include "procedures/WorkshopAway.h"
 #include "procedures/replacement/TeethReplacement_ToolDrag.h"
 
 namespace plombix {

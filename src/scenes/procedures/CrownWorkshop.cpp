@@ -17,11 +17,12 @@ namespace plombix {
 namespace {
 
 // In the view, whose centre is the middle of the cut.
-const Vec2 FacePlace{0, -122};
-const Vec2 LinePlace{0, -15};
-const Vec2 LineStart{162, -9};
+constexpr Vec2 FacePlace{0, -122};
+constexpr Vec2 LinePlace{0, -15};
+constexpr Vec2 LineStart{162, -9};
 
 constexpr float SweepTime = 1;
+constexpr float SlotAway = 800;
 
 // The tooth's layers, from back to front.
 struct Bench {
@@ -31,21 +32,12 @@ struct Bench {
     Image& line;
 };
 
-struct Look {
-    std::string sprite;
-    float angle = -32;
-    Rect trigger{{-140, -40}, {-20, 40}}; // reaches back toward the finger, which a child puts on the target itself
-};
-
 // In a slot of its own, which waits to the right of the screen.
-Object& slotTool(Bench& bench, const std::string& name, const Look& look) {
-    Object& slot = bench.shop.body.add(name + "Slot", Vec2(800, Workshop::TrayCentre.y + 4));
-    Image& icon = namedPicture(slot, name, look.sprite);
-    icon.leastHitSize = {300, 220};
-    Object& tool = icon.object().setAngle(look.angle);
+Object& slotTool(Bench& bench, const std::string& name, const WorkshopTool& look) {
+    Object& slot = bench.shop.body.add(name + "Slot", Vec2(SlotAway, Workshop::TrayCentre.y + 4));
+    Object& tool = layTool(slot, name, Vec2(0), look);
     tool.tag = "MoveTool";
-    picture(tool, look.sprite).object().setActive(false);
-    tool.attach<Collider>(look.trigger.size(), look.trigger.centre()).setEnabled(false);
+    tool.get<Image>().leastHitSize = {300, 220};
     crownDrag(tool);
     return tool;
 }
@@ -63,6 +55,11 @@ void dock(Bench& bench, Object& tool, const std::string& name, Vec2 origin) {
     mark(target, tool, LinePlace - origin, 220);
     target.attach<Collider>(Vec2(320, 130), LinePlace - origin);
     bench.shop.showTurn(tool, name);
+}
+
+// The origin that puts a docked tool's working end, this far from its middle, on the start of the line.
+template <class Tool> Vec2 sweepOrigin(float reach) {
+    return LineStart - Tool::Docked + reach * heading(Tool::DockedAngle);
 }
 
 // Along the line from right to left, for a tool that starts at `from`.
@@ -94,22 +91,24 @@ Object& dirtRemover(Bench& bench) {
 }
 
 Object& marker(Bench& bench) {
-    const Vec2 docked{250, 150};
+    constexpr float TipReach = 130;
     Object& tool = slotTool(bench, "Marker", {.sprite = "crown/marker"});
-    dock(bench, tool, "MarkerCollider", LineStart - docked + 130.f * heading(40));
+    dock(bench, tool, "MarkerCollider", sweepOrigin<ToothCrown_Marker>(TipReach));
     tool.attach<ToothCrown_Marker>().markerAnimation =
         tool.attach<Animator>().add(Clip("MarkerDrawLine", SweepTime)
-                                        .position(tool, sweep(docked))
+                                        .position(tool, sweep(ToothCrown_Marker::Docked))
                                         .fill(bench.line, {{0, 0.05f}, {SweepTime, 0.97f, Ease::Linear}})
                                         .event(0, [] { sound().PlayScratchSound(); }));
     return tool;
 }
 
 Object& laser(Bench& bench) {
-    const Vec2 docked{95, 60};
+    constexpr float BeamReach = 190;
     Object& tool = slotTool(bench, "CuttingLaser", {.sprite = "workshop/laser"});
-    dock(bench, tool, "LaserCollider", LineStart - docked + 190.f * heading(57));
-    tool.attach<Animator>().addEntry(Clip("Cut", SweepTime).position(tool, sweep(docked))).setEnabled(false);
+    dock(bench, tool, "LaserCollider", sweepOrigin<ToothCrown_Laser>(BeamReach));
+    tool.attach<Animator>()
+        .addEntry(Clip("Cut", SweepTime).position(tool, sweep(ToothCrown_Laser::Docked)))
+        .setEnabled(false);
 
     auto& script = tool.attach<ToothCrown_Laser>();
     script.laser_WithoutBeam = picture(tool.child(0), "fx/sparkle", {-122, 0});
@@ -174,7 +173,7 @@ Bench tooth(Workshop& shop) {
 } // namespace
 
 Object& crownWorkshop(Object& parent, GameplayMainManager& manager) {
-    Workshop shop(parent, "CrownWorkshop");
+    Workshop shop(parent, "CrownWorkshop", Workshop::Entry::Drops);
     tray(shop.body, Workshop::TrayCentre, Workshop::TraySize);
     Bench bench = tooth(shop);
     Object& cap = crown(bench); // first, so that the dirt and the docked tools lie over the face

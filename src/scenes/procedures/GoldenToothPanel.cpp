@@ -9,30 +9,16 @@ namespace plombix {
 
 namespace {
 
-constexpr Vec2 BlockCentre{0, 60};
+constexpr Vec2 BlockCentre{0, 32}; // in the view
 
-// It grows out of the middle of the screen. Once its wall covers the view, the room behind costs nothing to draw.
-Object& workshop(Object& panel) {
-    Object& body = panel.add("BGPopUp");
-    auto& open = body.attach<ScaleTween>(0.f, 1.f, 0.5f);
-    open.ease = Ease::OutQuad;
-    open.rewind();
-    slab(body, "ui/panel", Vec2(0), Screen::Largest + 100.f, 90); // a frame, seen only while it is small
-    backdrop(body, "golden/wall");
-    picture(body, "golden/rays", BlockCentre).object().setScale(2).attach<PowerUp>().rotationSpeed = 8;
-    picture(body, "golden/shelf", {-250, 440});
-    picture(body, "golden/plan", {150, 445});
-    picture(body, "golden/anvil", BlockCentre + Vec2{0, -292});
-    return body;
+void furnish(Object& view) {
+    picture(view, "golden/forge");
+    picture(view, "golden/rays", BlockCentre).object().setScale(1.8f).attach<PowerUp>().rotationSpeed = 8;
+    picture(view, "golden/anvil", BlockCentre + Vec2{0, -292});
 }
 
-// A tall window shows more below the tray, so what slides out is cut off at the edge of the ordinary screen.
-Object& risingTray(Object& panel) {
-    constexpr float Bottom = -Screen::Reference.y / 2;
-    Object& well = panel.add("TrayWell", {0, Bottom + Screen::Largest.y / 2});
-    well.attach<Clipper>(Screen::Largest);
-    Object& place = well.add("TrayPlace", Vec2{0, -500} - Vec2(well.localPosition));
-    Object& carrier = tray(place, Vec2(0), {640, 236}).object();
+Object& risingTray(Object& parent) {
+    Object& carrier = tray(parent, Workshop::TrayCentre, Workshop::TraySize).object();
     slideUp(carrier, 0.5f);
     return carrier;
 }
@@ -54,27 +40,27 @@ Object& greenSmoke(Object& parent) {
 } // namespace
 
 Object& goldenToothPanel(TreatmentRoom& room, Object& goldenTeethTray) {
-    Object& panel = room.panels().add("GoldToothPanel").setActive(false);
-    veil(panel, "Veil", Clear);
+    const Workshop shop(room.panels(), "GoldToothPanel", Workshop::Entry::Grows);
+    furnish(shop.view);
 
     auto& closer = room.panels().add("GoldToothCloser").attach<changeToothImage>();
-    closer.GoldToothPanel = panel;
-    closer.BGPopUp = workshop(panel);
-    closer.Tray = risingTray(panel);
+    closer.GoldToothPanel = shop.root;
+    closer.BGPopUp = shop.body;
+    closer.Tray = risingTray(shop.root);
     closer.GreenSmoke = greenSmoke(room.panels());
     closer.goldenTeethTray = goldenTeethTray;
 
-    Object& block = closer.BGPopUp->add("Block", BlockCentre);
+    Object& block = shop.view.add("Block", BlockCentre);
     const GoldBench bench{.slab = block.add("Slab"),
                           .tooth = block.add("Tooth"),
                           .marks = block.add("Marks"),
                           .tray = *closer.Tray,
-                          .hints = panel.attach<hintController>(),
+                          .hints = shop.root.attach<hintController>(),
                           .fader = closer};
     grinderAnimationScript& grinder = cuttingStage(bench);
     hammerTool& hammer = shapingStage(bench, grinder);
     finishingStage(bench, hammer);
-    return panel;
+    return shop.root;
 }
 
 } // namespace plombix

@@ -16,33 +16,25 @@ namespace plombix {
 namespace {
 
 // In the view.
-const Vec2 ToothPlace{0, -20};
-const Vec2 WoundPlace{0, -92};
+constexpr Vec2 ToothPlace{0, -20};
+constexpr Vec2 WoundPlace{0, -92};
 
-// The tray's origin lies where the tweezer's fixed way drops each bit into the dish.
-const Vec2 TrayOrigin{90, -600};
-const Vec2 TrayCentre = Workshop::TrayCentre - TrayOrigin;
-constexpr float TrayAway = 900;
+// The tray's origin lies where the tweezer's fixed way drops each bit into the dish. The rest is on the tray.
+constexpr Vec2 TrayOrigin{-230, -600};
+constexpr float TrayAway = 640;
+constexpr Vec2 TrayCentre = Workshop::TrayCentre - TrayOrigin;
+constexpr Vec2 DishOnTray = TrayCentre + Vec2(-170, 0);
+constexpr Vec2 ToolOnTray = TrayCentre + Vec2(110, 4);
 
 struct Bench {
     Workshop& shop;
     Object& socket; // shown once the tooth is out, with all that the later tools work on
-    Object& tools;  // on the tray
+    Object& dish;
+    Object& tools; // on the tray
 };
 
-// Every tool is drawn with its tip to the left.
-struct Look {
-    std::string sprite;
-    float restAngle = -32;
-    float heldAngle = -25;
-    Rect trigger{{-150, -40}, {-30, 40}}; // reaches back toward the finger, which a child puts on the target itself
-};
-
-Object& trayTool(Bench& bench, const std::string& name, const std::string& target, const Look& look) {
-    Object& tool = namedPicture(bench.tools, name, look.sprite, TrayCentre + Vec2(-105, 4)).object();
-    tool.setActive(false).setAngle(look.restAngle);
-    picture(tool, look.sprite).object().setActive(false);
-    tool.attach<Collider>(look.trigger.size(), look.trigger.centre()).setEnabled(false);
+Object& trayTool(Bench& bench, const std::string& name, const std::string& target, const WorkshopTool& look) {
+    Object& tool = layTool(bench.tools, name, ToolOnTray, look).setActive(false);
     replacementDrag(tool, {300, 220}).rotate_value = look.heldAngle;
     bench.shop.showTurn(tool, target);
     return tool;
@@ -70,10 +62,10 @@ TeethReplacement_Insect& insect(Object& socket) {
 }
 
 Object& plier(Bench& bench) {
-    const Vec2 grip{156, 232};
-    Object& tool = trayTool(bench, "Plier", "teethCollider",
-                            {.sprite = "replacement/plier_open", .restAngle = -20, .heldAngle = 40});
-    tool.child(0).setScale(1.5f);
+    const Vec2 grip{188, 238};
+    Object& tool =
+        trayTool(bench, "Plier", "teethCollider", {.sprite = "replacement/plier_open", .angle = -20, .heldAngle = 28});
+    tool.child(0).setScale(1.35f);
 
     // The script lifts the tooth to 30 above the grip and slides it to 800 left of it. Measured from this origin that
     // is a lift of 170, and a slide out of the widest window.
@@ -108,7 +100,8 @@ void germ(Bench& bench, Object& laser, Image& beam, const std::string& colour, V
 }
 
 Object& laser(Bench& bench) {
-    Object& tool = trayTool(bench, "Laser", "Germ", {.sprite = "workshop/laser", .trigger = {{-90, -40}, {10, 40}}});
+    Object& tool = trayTool(bench, "Laser", "Germ",
+                            {.sprite = "workshop/laser", .heldAngle = -55, .trigger = {{-90, -40}, {10, 40}}});
     Image& beam = picture(tool.child(0).setLocalPosition({160, 0}), "workshop/laser_beam");
     tool.attach<TeethReplacement_Laser1>();
     germ(bench, tool, beam, "green", {-236, -160}, 0.5f);
@@ -117,21 +110,25 @@ Object& laser(Bench& bench) {
     return tool;
 }
 
-void bit(Bench& bench, Object& tweezer, const std::string& kind, Vec2 at) {
+void bit(Bench& bench, Object& tweezer, const std::string& kind, Vec2 at, Vec2 inDish) {
     Image& smudge = namedPicture(bench.socket, "Bit", "fx/dot", at);
     smudge.size = Vec2(90);
     smudge.color = rgb(0x5b1636, 0.4f);
     smudge.object().tag = "TweezerCollider";
     target(smudge.object(), tweezer, Vec2(90), 130);
-    picture(smudge.object(), "replacement/bit_" + kind);
+
+    // The tweezer destroys the bit as it lands, and its twin is then found in the dish.
+    const Ref<Object> morsel = picture(smudge.object(), "replacement/bit_" + kind).object();
+    Object& twin = namedPicture(bench.dish, "BitInDish", "replacement/bit_" + kind, inDish).object();
+    showWhile(twin.setScale(0.7f), [morsel] { return !morsel; });
 }
 
 Object& tweezer(Bench& bench) {
     Object& tool = trayTool(bench, "Tweezer", "TweezerCollider", {.sprite = "replacement/tweezer_open"});
     tool.attach<TeethReplacement_Tweezer>().closeSprite = sprite("replacement/tweezer_closed");
-    bit(bench, tool, "sweet", {-82, -180});
-    bit(bench, tool, "carrot", {82, -180});
-    bit(bench, tool, "biscuit", {72, -22});
+    bit(bench, tool, "sweet", {-82, -180}, {-42, 32});
+    bit(bench, tool, "carrot", {82, -180}, {44, 36});
+    bit(bench, tool, "biscuit", {72, -22}, {0, 28});
     return tool;
 }
 
@@ -150,7 +147,7 @@ Object& tube(Bench& bench) {
 Object& newTooth(Bench& bench) {
     Object& tool =
         trayTool(bench, "NewTooth", "teethCollider",
-                 {.sprite = "replacement/new_tooth", .restAngle = 8, .heldAngle = 0, .trigger = {Vec2(-50), Vec2(50)}});
+                 {.sprite = "replacement/new_tooth", .angle = 8, .heldAngle = 0, .trigger = {Vec2(-50), Vec2(50)}});
     tool.get<Image>().size *= 0.42f;
     target(bench.socket.add("teethCollider", ToothPlace), tool, {220, 180}, 320, {0, -20});
     auto& script = tool.attach<TeethReplacement_NormalTeeth>();
@@ -161,19 +158,18 @@ Object& newTooth(Bench& bench) {
 Object& toolTray(Workshop& shop) {
     Object& slide = shop.body.add("Tray", Vec2(TrayAway, TrayOrigin.y));
     tray(slide, TrayCentre, Workshop::TraySize);
-    picture(slide, "replacement/dish", TrayCentre + Vec2(150, 0));
     return slide;
 }
 
 } // namespace
 
 Object& replacementWorkshop(Object& parent, GameplayMainManager& manager) {
-    Workshop shop(parent, "ReplacementWorkshop");
+    Workshop shop(parent, "ReplacementWorkshop", Workshop::Entry::Drops);
     Object& mouth = shop.mouthCloseUp("replacement/gum").setActive(false);
     Object& socket = shop.view.add("Socket").setActive(false);
     picture(socket, "replacement/socket", ToothPlace);
     Object& slide = toolTray(shop);
-    Bench bench{shop, socket, slide.add("Tools")};
+    Bench bench{shop, socket, picture(slide, "replacement/dish", DishOnTray).object(), slide.add("Tools")};
 
     // Made in the order in which their targets lie over one another.
     Object& medicine = tube(bench);

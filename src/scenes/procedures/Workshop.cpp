@@ -1,13 +1,23 @@
 #include "scenes/procedures/Workshop.h"
 
 #include "core/decor/SpriteRendererEyeBlink.h"
-#include "procedures/WorkshopFade.h"
+#include "procedures/WorkshopAway.h"
 #include "scenes/pieces/Effects.h"
 #include "scenes/treatment/ToolPieces.h"
 
 namespace plombix {
 
 namespace {
+
+class Fading : public Script {
+public:
+    explicit Fading(std::function<float()> amount) : amount_(std::move(amount)) {}
+
+private:
+    void onLateFrame() override { object().opacity = glm::clamp(amount_(), 0.f, 1.f); }
+
+    std::function<float()> amount_;
+};
 
 // On the wall beside the lamp, and above it in a tall window.
 void twinkle(Object& wall) {
@@ -28,6 +38,20 @@ Object& cover(Object& parent, const std::string& name) {
     return root;
 }
 
+Object& enteringBody(Object& root, Workshop::Entry entry) {
+    constexpr float Duration = 0.45f;
+    Object& body = root.add("Body");
+    TweenComponent* entering = nullptr;
+    if (entry == Workshop::Entry::Drops)
+        entering = &body.attach<PositionTween>(Vec2(0, WorkshopAway), Vec2(0), Duration);
+    else
+        entering = &body.attach<ScaleTween>(0.f, 1.f, Duration);
+    entering->ease = Ease::OutQuad;
+    entering->rewind();
+    fadeWith(root, [&body] { return body.localScale.x * (1 - body.localPosition.y / WorkshopAway); });
+    return body;
+}
+
 Object& framedView(Object& body) {
     slab(body, "workshop/lamp_arm", {0, 790}, {30, 340}, 0);
     picture(body, "workshop/lamp", {0, 560});
@@ -44,11 +68,8 @@ bool liesReady(Object& tool) {
 
 } // namespace
 
-Workshop::Workshop(Object& parent, const std::string& name)
-    : root(cover(parent, name)), body(root.add("Body", Vec2(0, WorkshopAway))), view(framedView(body)) {
-    body.attach<PositionTween>(Vec2(0, WorkshopAway), Vec2(0), 0.45f).ease = Ease::OutQuad;
-    root.attach<WorkshopFade>().body = body;
-}
+Workshop::Workshop(Object& parent, const std::string& name, Entry entry)
+    : root(cover(parent, name)), body(enteringBody(root, entry)), view(framedView(body)) {}
 
 Object& Workshop::mouthCloseUp(const std::string& gumSprite) {
     Object& mouth = picture(view, "workshop/mouth").object();
@@ -62,6 +83,17 @@ void Workshop::showTurn(Object& tool, const std::string& target) {
         tool, [&tool] { return liesReady(tool); }, action(swelling, &Component::setEnabled, true),
         action(swelling, &Component::setEnabled, false));
     turnHint(tool, target).object().setParent(root); // the hand stays over whichever tool comes to the front
+}
+
+Object& layTool(Object& parent, const std::string& name, Vec2 at, const WorkshopTool& look) {
+    Object& tool = namedPicture(parent, name, look.sprite, at).object().setAngle(look.angle);
+    picture(tool, look.sprite).object().setActive(false);
+    tool.attach<Collider>(look.trigger.size(), look.trigger.centre()).setEnabled(false);
+    return tool;
+}
+
+void fadeWith(Object& object, std::function<float()> amount) {
+    object.attach<Fading>(std::move(amount));
 }
 
 Particles& sparkleBurst(Object& parent, Vec2 at, Vec2 area) {

@@ -4,13 +4,23 @@
 
 namespace plombix {
 
+// A tool as it lies on the tray. Those with a tip are drawn with it to the left.
+struct WorkshopTool {
+    std::string sprite;
+    float angle = -32;
+    float heldAngle = -25;                // in the replacement workshop; the crown's tools do not turn in the hand
+    Rect trigger{{-145, -40}, {-25, 40}}; // reaches back toward the finger, which a child puts on the target itself
+};
+
 // A close-up that covers the treatment room: a framed view under a lamp, with room for a tray below it.
 struct Workshop {
-    static inline const Vec2 ViewCentre{0, 70}; // the view is 700 x 760
-    static inline const Vec2 TrayCentre{0, -490};
-    static inline const Vec2 TraySize{560, 250};
+    static constexpr Vec2 ViewCentre{0, 70}; // the view is 700 x 760
+    static constexpr Vec2 TrayCentre{0, -490};
+    static constexpr Vec2 TraySize{640, 250};
 
-    Workshop(Object& parent, const std::string& name);
+    enum class Entry { Drops, Grows }; // by a position tween or a scale tween on the body
+
+    Workshop(Object& parent, const std::string& name, Entry entry);
 
     // Fills the view with the inside of the mouth and that gum.
     Object& mouthCloseUp(const std::string& gumSprite);
@@ -19,9 +29,15 @@ struct Workshop {
     void showTurn(Object& tool, const std::string& target);
 
     Object& root; // made hidden; takes every hit meant for the room
-    Object& body; // drops in when the root is shown; the whole workshop fades as it slides away
+    Object& body; // comes in when the root is shown; the whole workshop fades as it leaves
     Object& view;
 };
+
+// Its first child is its hidden held picture, and its trigger is switched off.
+Object& layTool(Object& parent, const std::string& name, Vec2 at, const WorkshopTool& look);
+
+// From now on the object's opacity follows that amount, from 0 to 1.
+void fadeWith(Object& object, std::function<float()> amount);
 
 // One puff of sparkles for each `play`.
 Particles& sparkleBurst(Object& parent, Vec2 at, Vec2 area = Vec2(90));

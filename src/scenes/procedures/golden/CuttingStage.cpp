@@ -12,9 +12,7 @@ namespace {
 constexpr std::array<Vec2, 5> Corners{{{-205, 185}, {205, 185}, {135, -205}, {-135, -205}, {-205, 185}}};
 constexpr int StrokeCount = Corners.size() - 1;
 
-constexpr Vec2 MarkerHome{-141, 29};
 constexpr Vec2 MarkerTip{-62, 108};
-constexpr Vec2 GrinderHome{131, 17};
 constexpr Vec2 GrinderDisc{-62, 15};
 
 struct Strokes {
@@ -63,6 +61,7 @@ template <class Double> Double& strokeDouble(const GoldBench& bench) {
     Object& object = bench.marks.add(className(typeid(Double)), Corners[0]).setActive(false);
     auto& tool = object.attach<Double>();
     tool.tray = bench.tray;
+    fadeBelowTheTray(object);
     object.attach<PointerTarget>().onBeginDrag = action(tool, &Double::BeginDrag);
     return tool;
 }
@@ -86,7 +85,8 @@ PositionTween& slideOut(Object& tool, Vec2 home) {
 }
 
 markerAnimationScript& marker(const GoldBench& bench, Object& line, grinderTool& grinder) {
-    auto& tool = goldsmithTool<markerTool>(bench.tray, MarkerHome, MarkerTip, 50, "markerToolCollider");
+    auto& tool =
+        goldsmithTool<markerTool>(bench.tray, markerAnimationScript::Home, MarkerTip, 50, "markerToolCollider");
     tool.toolStationaryImage = handle(tool.object(), "golden/marker");
     tool.toolMovableImage = handle(tool.object(), "golden/marker_held");
     tool.toolMovableImage->object().setActive(false);
@@ -94,6 +94,7 @@ markerAnimationScript& marker(const GoldBench& bench, Object& line, grinderTool&
     tool._grinderTool = grinder;
 
     auto& drawing = strokeDouble<markerAnimationScript>(bench);
+    tool.markerAnimationGO = drawing.object();
     tool._markerAnimationScript = drawing;
     drawing.markerMovable = workingLook(drawing);
     picture(*drawing.markerMovable, "golden/marker_held", -MarkerTip);
@@ -113,7 +114,8 @@ markerAnimationScript& marker(const GoldBench& bench, Object& line, grinderTool&
 }
 
 grinderTool& grinderOnTray(const GoldBench& bench) {
-    auto& tool = goldsmithTool<grinderTool>(bench.tray, GrinderHome, GrinderDisc, 100, "grinderToolCollider");
+    auto& tool =
+        goldsmithTool<grinderTool>(bench.tray, grinderAnimationScript::Home, GrinderDisc, 100, "grinderToolCollider");
     Object& body = picture(tool.object(), "golden/grinder").object();
     tool.stationaryImage = handle(body, "golden/disc_1", GrinderDisc);
     tool.movableImage = handle(body, "golden/disc_1", GrinderDisc);
@@ -122,11 +124,13 @@ grinderTool& grinderOnTray(const GoldBench& bench) {
     for (size_t i = 0; i < tool.rotorImages.size(); ++i)
         tool.rotorImages[i] = sprite(toText("golden/disc_", i + 1));
     tool.grinderHint = startingPoint(bench, "grinderToolCollider");
+    whirWhileHeld(bench, tool);
     return tool;
 }
 
 grinderAnimationScript& grinderAtWork(const GoldBench& bench, Object& line, grinderTool& grinder) {
     auto& cutting = strokeDouble<grinderAnimationScript>(bench);
+    grinder.grinderAnimationGO = cutting.object();
     grinder._grinderAnimationScript = cutting;
     cutting._grinderTool = grinder;
     cutting.grinderMovable = workingLook(cutting);
@@ -181,8 +185,8 @@ grinderAnimationScript& cuttingStage(const GoldBench& bench) {
     drawing.cutLineGO = cutGuide.object();
 
     grinderAnimationScript& cutting = grinderAtWork(bench, cutGuide.object(), grinder);
-    cutting._markerToolOut = slideOut(drawing.object(), MarkerHome);
-    cutting._grinderToolOut = slideOut(cutting.object(), GrinderHome);
+    cutting._markerToolOut = slideOut(drawing.object(), markerAnimationScript::Home);
+    cutting._grinderToolOut = slideOut(cutting.object(), grinderAnimationScript::Home);
     cutting.markerLine = inkLine;
     cutting.cutLine = cutGuide.object();
     cutting.goldBlock = picture(bench.slab, "golden/slab");

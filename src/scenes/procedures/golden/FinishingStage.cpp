@@ -32,6 +32,19 @@ Object& filingZone(const GoldBench& bench, smoothingTool& file, size_t index) {
     return hand.object();
 }
 
+void roughShapes(Object& tooth, smoothingTool& file) {
+    for (size_t i = file.goldToothBlockImg.size(); i-- > 0;) { // the roughest lies in front
+        file.goldToothBlockImg[i] = picture(tooth, toText("golden/shape_", i + 1));
+        file.goldToothBlockImg[i]->object().setActive(false);
+    }
+    file.goldShade1 = picture(tooth, "golden/glints").object().setActive(false);
+
+    // While one picture of the tooth fades into the next, the wall must not show through the two.
+    Object& core = namedPicture(tooth, "Core", "golden/shape_4").object();
+    core.setSiblingIndex(0);
+    showWhile(core, isShown(file.goldToothBlockImg[0]->object()));
+}
+
 smoothingTool& file(const GoldBench& bench, Object& rack) {
     auto& tool = goldsmithTool<smoothingTool>(rack, {-147, 0}, Vec2(0), 24, "FilingZone");
     tool.object().tag = "1";
@@ -40,12 +53,9 @@ smoothingTool& file(const GoldBench& bench, Object& rack) {
         Clip("File", 0.24f).looping().position(blade, {{0, {14, -14}}, {0.12f, {34, -36}}, {0.24f, {14, -14}}}));
     tool.anim->setEnabled(false);
     tool.filings = goldSparks(tool.object(), Vec2(0));
+    tool.filings->style.burst = 3; // the rubs come thick and fast
 
-    for (size_t i = tool.goldToothBlockImg.size(); i-- > 0;) { // the roughest lies in front
-        tool.goldToothBlockImg[i] = picture(bench.tooth, toText("golden/shape_", i + 1));
-        tool.goldToothBlockImg[i]->object().setActive(false);
-    }
-    tool.goldShade1 = picture(bench.tooth, "golden/glints").object().setActive(false);
+    roughShapes(bench.tooth, tool);
     tool._hintController = bench.hints;
     for (size_t i = 0; i < RoughZones.size(); ++i)
         tool.hints.push_back(filingZone(bench, tool, i));
@@ -60,18 +70,18 @@ Collider& polishSpot(const GoldBench& bench, polishTool& polisher, const std::st
     Collider& box = asTarget(bright, "polishToolCollider", {90, 260}).get<Collider>();
     box.offset = at;
     showWhile(benchRing(bench.marks, at, 150).object(),
-              [&polisher, &box] { return polisher.canMove && !polisher.toolScale->enabled() && box.enabled(); });
+              [&polisher, &box] { return polisher.isHeld() && box.enabled(); });
     return box;
 }
 
 // Its place is chosen so that where the polisher parks it lies beyond the widest window.
 Object& polishTimer(const GoldBench& bench) {
-    constexpr Vec2 Parked{-558, 268};
-    Object& timer = picture(bench.marks.add("TimerPlace", {-10, -40}), "golden/timer", Parked).object();
+    constexpr Vec2 Parked = polishTool::TimerParked;
+    Object& timer = picture(bench.marks.add("TimerPlace", {-10, -8}), "golden/timer", Parked).object();
     Image& fill = picture(timer, "golden/timer_fill");
     fill.fill = Fill::Clockwise;
     fill.fillAmount = 0;
-    auto& slideIn = timer.attach<PositionTween>(Parked, Vec2{-280, Parked.y}, 0.5f);
+    auto& slideIn = timer.attach<PositionTween>(Parked, Vec2{-252, Parked.y}, 0.5f);
     slideIn.ease = Ease::OutBack;
     slideIn.setEnabled(false);
     return timer;
@@ -83,13 +93,18 @@ polishTool& polisher(const GoldBench& bench, Object& rack) {
     tool.stationary = handle(tool.object(), "golden/polisher");
     tool.movable = handle(tool.object(), "golden/polisher_grip");
     Object& mop = picture(tool.movable->object().setActive(false), "golden/mop", Mop).object();
-    mop.attach<PowerUp>().rotationSpeed = 700;
+    auto& spin = mop.attach<PowerUp>();
+    spin.rotationSpeed = 700;
+    cue(
+        tool.object(), [&tool] { return tool.isHeld(); }, action(spin, &Component::setEnabled, true),
+        action(spin, &Component::setEnabled, false));
+    whirWhileHeld(bench, tool);
     tool.movableToolChild = picture(mop, "golden/mop_gold");
     tool.movableToolChild->color.a = 0;
 
     Collider& left = polishSpot(bench, tool, "left", {-100, 30});
     Collider& right = polishSpot(bench, tool, "right", {100, 30});
-    showWhile(picture(bench.tooth, "golden/smile", {0, 40}).object(),
+    showWhile(toothFace(bench.tooth, {0, 44}, Mood::Happy),
               [&left, &right] { return !left.enabled() && !right.enabled(); });
     tool.hint = rubbingHand(bench.marks, {0, 30}, {100, 0});
     tool.timer = polishTimer(bench);
@@ -111,6 +126,7 @@ void finishingStage(const GoldBench& bench, hammerTool& hammer) {
     hammer.nextTooth = smoother.goldToothBlockImg[0]->object();
 
     // The two come up together, as the die and the hammer go down.
+    fadeBelowTheTray(rack);
     PositionTween& rise = slideUp(rack, 0.4f);
     rise.delay = 0.8f;
     rise.setEnabled(false);

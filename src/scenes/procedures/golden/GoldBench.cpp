@@ -1,5 +1,6 @@
 #include "scenes/procedures/golden/GoldBench.h"
 
+#include "core/SoundController.h"
 #include "scenes/pieces/Effects.h"
 
 namespace plombix {
@@ -10,6 +11,13 @@ PositionTween& slideUp(Object& object, float duration) {
     slide.ease = Ease::OutQuad;
     slide.rewind();
     return slide;
+}
+
+void fadeBelowTheTray(Object& object) {
+    constexpr float Bottom = -Screen::Reference.y / 2;
+    fadeWith(object, [&object] {
+        return pointer().pressed() == &object ? 1 : glm::smoothstep(Bottom - 160, Bottom, object.position().y);
+    });
 }
 
 Image& benchRing(Object& parent, Vec2 at, float diameter) {
@@ -45,7 +53,16 @@ void equip(GoldsmithTool& tool, Vec2 tip, float reach, const std::string& target
     pointerTarget.onBeginDrag = action(tool, &GoldsmithTool::BeginDrag);
     pointerTarget.onDrag = action(tool, &GoldsmithTool::Drag);
     pointerTarget.onUp = action(tool, &GoldsmithTool::PointerUp);
-    turnHint(object, target).condition = [&tool] { return tool.canMove && tool.toolScale->enabled(); };
+    turnHint(object, target).condition = [&tool] { return tool.isWaiting(); };
+    fadeBelowTheTray(object);
+    cue(
+        object, [&tool] { return tool.isHeld(); }, [] { sound().PlayButtonTapSound(); });
+}
+
+void whirWhileHeld(const GoldBench& bench, const GoldsmithTool& tool) {
+    cue(
+        bench.tray, [&tool] { return tool.isHeld(); }, [] { sound().PlayTeethCleaningSound(); },
+        [] { sound().StopTeethCleaningSound(); });
 }
 
 Image& handle(Object& tool, const std::string& spriteName, Vec2 at) {

@@ -2,6 +2,7 @@
 
 #include "procedures/golden/grinderAnimationScript.h"
 #include "procedures/golden/hammerTool.h"
+#include "scenes/procedures/Workshop.h"
 #include "scenes/treatment/ToolPieces.h"
 
 namespace plombix {
@@ -25,6 +26,9 @@ void finishingStage(const GoldBench& bench, hammerTool& hammer);
 // Brings the object from out of sight below the tray to where it is now.
 PositionTween& slideUp(Object& object, float duration);
 
+// Tools slide out only as far as the ordinary screen needs. In a taller window the object fades away below that.
+void fadeBelowTheTray(Object& object);
+
 // A turning ring that stands out against gold.
 Image& benchRing(Object& parent, Vec2 at, float diameter = 120);
 
@@ -39,6 +43,9 @@ template <class Tool> Tool& goldsmithTool(Object& tray, Vec2 home, Vec2 tip, flo
     equip(tool, tip, reach, target);
     return tool;
 }
+
+// Its motor is heard for as long as the tool is held.
+void whirWhileHeld(const GoldBench& bench, const GoldsmithTool& tool);
 
 // A picture of a tool, by which it can be taken up.
 Image& handle(Object& tool, const std::string& spriteName, Vec2 at = Vec2(0));

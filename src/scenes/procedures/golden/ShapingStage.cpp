@@ -8,7 +8,7 @@ namespace {
 using Die = hammerAndShapeTool;
 
 // Top first, so that the tools on a lower spot are drawn over the dents above.
-constexpr std::array<Vec2, Die::SpotTags.size()> Dents{{{0, 132}, {-114, -50}, {114, -50}}};
+constexpr std::array<Vec2, Die::SpotTags.size()> Dents{{{0, 98}, {-114, -50}, {114, -50}}};
 
 // The die is drawn on a slant that its seat turns upright, and the hammer with its head up to the left.
 constexpr float DieSlant = -90 - Die::SeatAngle;
@@ -52,15 +52,15 @@ Collider& hammerTarget(Object& die, Vec2 top) {
 
 hammerTool& shapingStage(const GoldBench& bench, grinderAnimationScript& grinder) {
     const Vec2 point = heading(DieSlant) * DieHalfLength;
-    auto& die = goldsmithTool<Die>(bench.tray, {-79, 0}, point, 50, "DieSpot");
-    Image& diePicture = handle(die.object(), "golden/die", {-73, 20});
+    auto& die = goldsmithTool<Die>(bench.tray, Die::Home, point, 50, "DieSpot");
+    Image& diePicture = handle(die.object(), "golden/die", Die::PictureAtRest);
     die._hintController = bench.hints;
     die.hammerToolCollider = hammerTarget(die.object(), -point);
     for (size_t i = 0; i < Dents.size(); ++i)
         die.hints.push_back(dieSpot(*grinder.nextTooth, Die::SpotTags[i], Dents[i]));
 
     const Vec2 head = heading(HammerSlant) * HammerLength;
-    auto& hammer = goldsmithTool<hammerTool>(bench.tray, {191, 0}, head, 90, "hammerToolCollider");
+    auto& hammer = goldsmithTool<hammerTool>(bench.tray, hammerTool::Home, head, 90, "hammerToolCollider");
     handle(hammer.object(), "golden/hammer");
     die._hammerTool = hammer;
     hammer._hammerAndShapeTool = die;
