@@ -71,11 +71,11 @@ void PlayITween::PlayTween() {
 void PlayITween::PlayTweenReverse() {
     const auto [channel, style] = kindOf(tweenType);
     if (style == TweenStyle::Punch)
-        PlayTween();
-    else if (style == TweenStyle::Shake)
-        tween(object()).play(channel, style, tweenValue, {.time = duration});
-    else
-        tween(object()).play(channel, style, initialValue(channel), options());
+        return PlayTween();
+    if (style == TweenStyle::Shake)
+        return tween(object()).play(channel, style, tweenValue, {.time = duration});
+    const Vec3 reverseTweenValue = initialValue(channel);
+    tween(object()).play(channel, style, reverseTweenValue, options());
 }
 
 void PlayITween::InvokeEventCallback() {

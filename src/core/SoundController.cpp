@@ -5,6 +5,17 @@
 
 namespace plombix {
 
+namespace {
+
+// The sounds that go on until their tool stops them.
+std::vector<AudioSource*> toolLoops(const SoundController& sounds) {
+    std::vector<AudioSource*> sources = sounds.object().all<AudioSource>();
+    std::erase_if(sources, [&](const AudioSource* source) { return !source->loop || source == sounds._bgMusic.get(); });
+    return sources;
+}
+
+} // namespace
+
 void SoundController::onCreate() {
     if (_instance)
         return object().setActive(false).destroy();
@@ -13,6 +24,8 @@ void SoundController::onCreate() {
 }
 
 void SoundController::onFrame() {
+    for (AudioSource* loop : toolLoops(*this))
+        loop->volume = clock().scale > 0 ? 1 : 0; // a drill that stands still in a pause must not drone on
     if (keys().wentDown(Key::A))
         PlayButtonTapSound();
     if (keys().wentDown(Key::S))
@@ -23,9 +36,8 @@ void SoundController::onFrame() {
 
 // A tool that is at work when its scene ends never gets to stop its own sound.
 void SoundController::onSceneEnd() {
-    for (AudioSource* source : object().all<AudioSource>())
-        if (source->loop && source != _bgMusic.get())
-            source->stop();
+    for (AudioSource* loop : toolLoops(*this))
+        loop->stop();
 }
 
 void SoundController::PlayBgMusic() {

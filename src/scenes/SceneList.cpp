@@ -11,12 +11,6 @@
 
 namespace plombix {
 
-namespace {
-
-[[maybe_unused]] void bare(Scene&) {}
-
-} // namespace
-
 std::vector<SceneEntry> sceneList() {
     return {
         {"Splash", buildSplash},

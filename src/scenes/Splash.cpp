@@ -12,7 +12,6 @@ namespace plombix {
 
 void buildSplash(Scene& scene) {
     meadow(scene);
-    sunRays(scene, {0, -20});
     picture(scene, "ui/logo", {0, 276}).object().setScale(0.9f);
     mascot(scene, {0, -280}).root.setScale(0.86f);
 

@@ -1,6 +1,5 @@
 #include "menus/popups/PopupParent.h"
 
-#include "core/Fade.h"
 #include "core/SoundController.h"
 
 namespace plombix {
@@ -33,7 +32,7 @@ Routine PopupParent::close() {
 }
 
 Routine PopupParent::play() {
-    Fade::_instance->FadeIn();
+    _fade->FadeIn();
     co_await seconds(1.5f);
     scenes().load(sceneToLoad);
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/Engine.h"
+#include "core/Fade.h"
 
 namespace plombix {
 
@@ -15,12 +15,14 @@ public:
 
 private:
     void onEnable() override { start(popIn(), "popIn"); }
+    void onStart() override { _fade = findScript<Fade>(); }
 
     Routine popIn();
     Routine close();
     Routine play();
 
     std::string sceneToLoad;
+    Ref<Fade> _fade;
 };
 
 } // namespace plombix

@@ -15,6 +15,8 @@ public:
 private:
     Routine hide();
     Routine reappear();
+
+    bool appear = true; // false once it has come back and waits for an answer
 };
 
 } // namespace plombix

@@ -1,16 +1,16 @@
 #include "menus/selection/ModeSelection.h"
 
-#include "core/Fade.h"
 #include "core/MyConstants.h"
 #include "core/MyUtils.h"
-#include "core/SoundController.h"
 #include "menus/Transitions.h"
 
 namespace plombix {
 
 void ModeSelection::onStart() {
     setTimeScale(1);
-    sound().PlayBgMusic();
+    _soundController = findScript<SoundController>();
+    _fade = findScript<Fade>();
+    _soundController->PlayBgMusic();
 }
 
 void ModeSelection::Mode1ButtonMethod() {
@@ -34,7 +34,7 @@ Routine ModeSelection::clickPulse(Ref<Object> btnGO) {
 Routine ModeSelection::loadMode(std::string scene) {
     co_await showLoadingPanel(loadingGO);
     co_await seconds(2);
-    Fade::_instance->FadeIn();
+    _fade->FadeIn();
     co_await seconds(1);
     scenes().load(scene);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "engine/Engine.h"
+#include "core/Fade.h"
+#include "core/SoundController.h"
 
 namespace plombix {
 
@@ -20,6 +21,9 @@ private:
 
     Routine clickPulse(Ref<Object> btnGO);
     Routine loadMode(std::string scene);
+
+    Ref<SoundController> _soundController;
+    Ref<Fade> _fade;
 };
 
 } // namespace plombix

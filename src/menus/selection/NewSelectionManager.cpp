@@ -1,6 +1,5 @@
 #include "menus/selection/NewSelectionManager.h"
 
-#include "core/Fade.h"
 #include "core/MyConstants.h"
 #include "core/MyUtils.h"
 #include "core/Visit.h"
@@ -44,7 +43,7 @@ void NewSelectionManager::SelectCharacter(int charIndex) {
 }
 
 void NewSelectionManager::LoadGameplay() {
-    Fade::_instance->FadeIn();
+    _fade->FadeIn();
     loadingGO->setActive(true);
     after(3, [] { scenes().load("GameplayCommon"); });
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/Engine.h"
+#include "core/Fade.h"
 
 #include <array>
 
@@ -14,6 +14,7 @@ public:
     Ref<Object> playerParent;
     float swipeTime = 1;
     std::array<Ref<Object>, 4> unlockImages; // the locks
+    Ref<Fade> _fade;
     Ref<Object> loadingGO;
     Ref<Object> GameplaySelection;
 

@@ -29,7 +29,7 @@ Routine SelectionScreen::entrance() {
     popUp(1);
     co_await seconds(0.2f);
     sound().PlayPop();
-    tween(charactersParent).moveToX(-300, local(1.3f, Ease::OutBack));
+    tween(charactersParent).moveToX(RowRestingX, local(1.3f, Ease::OutBack));
 }
 
 void SelectionScreen::popUp(int index) {

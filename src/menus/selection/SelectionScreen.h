@@ -9,6 +9,8 @@ namespace plombix {
 // The choice of a patient.
 class SelectionScreen : public Script {
 public:
+    static constexpr float RowRestingX = -300; // where the entrance leaves `charactersParent`
+
     std::array<Ref<Object>, 4> characters;
     Ref<Object> charactersParent;
     Ref<Image> mode; // the tag shows the mode that a tap would switch to

@@ -14,6 +14,8 @@ public:
     Sprite musicOnSprite;
     Sprite musicOffSprite;
 
+    bool isOpen() const { return !settingClick; }
+
 protected:
     struct Slide {
         Ref<Object> button;

@@ -6,7 +6,6 @@
 #include "menus/career/CareerDetailPopup.h"
 #include "menus/career/CareerModePopup.h"
 #include "scenes/menus/MenuWidgets.h"
-#include "scenes/pieces/Effects.h"
 #include "scenes/pieces/Hints.h"
 
 #include <algorithm>
@@ -56,7 +55,8 @@ Object& levelButton(Object& road, int level, CareerModeSelection& levels) {
     button.onClick = both(action(levels, &CareerModeSelection::SelectCareerModeLevelAnimation, tapClip(object)),
                           action(levels, &CareerModeSelection::SelectCareerModeLevel, level));
     const bool open = level == 1;
-    namedPicture(object, "Lock", "menu/career/lock", BadgeCorner).object().setActive(!open);
+    Object& frost = namedPicture(object, "Lock", "menu/career/frost").object().setActive(!open);
+    picture(frost, "menu/career/lock", BadgeCorner);
     button.interactable = open;
     face.color = open ? White : LockedTint;
     number(object, level);
@@ -101,7 +101,10 @@ Object& careerEndPopup(Object& parent) {
     for (int level = 1; level <= CareerLevelCount; ++level) {
         Object& object = badge(road, level).object();
         number(object, level);
-        namedPicture(object, toText("Tick", level), "menu/career/tick", BadgeCorner).object().setActive(false);
+        namedPicture(object, toText("Tick", level), "menu/career/tick", BadgeCorner)
+            .object()
+            .setScale(1.25f)
+            .setActive(false);
         end.modes.push_back(object);
     }
 
@@ -110,7 +113,9 @@ Object& careerEndPopup(Object& parent) {
             both(action(end, &CareerModePopup::PlayButtonTapAnim, tapClip(button.object())), action(end, ask));
     };
     bind(roundButton(body, "Home", Tint::Blue, "home", {-190, -360}), &CareerModePopup::GoToHome);
-    bind(wideButton(body, "Next", Tint::Green, "play", {90, -360}, {}, 340), &CareerModePopup::ContinueCareer);
+    Object& beckoning = body.add("Beckoning", Vec2(90, -360));
+    pulse(beckoning, 1.06f).setEnabled(true);
+    bind(wideButton(beckoning, "Next", Tint::Green, "play", Vec2(0), {}, 340), &CareerModePopup::ContinueCareer);
 
     end.subPopupBG = veil(root);
     end.subPopupBG->object().setActive(false);
@@ -118,18 +123,18 @@ Object& careerEndPopup(Object& parent) {
     end.continueCareerPopup =
         confirmation(end, "Play on?", levelPicture(next), action(end, &CareerModePopup::Yes_ContinueCareer));
     end.goToHomePopup =
-        confirmation(end, "Go home?", "menu/tooth_goodbye", action(end, &CareerModePopup::Yes_GoToHome));
-
+        confirmation(end, "Go home?", "menu/tooth_at_home", action(end, &CareerModePopup::Yes_GoToHome));
     return root;
 }
 
 Object& firstVisitPopup(Object& parent) {
     Object& root = hiddenPopup(parent, "FirstVisit");
     auto& greeting = root.attach<CareerDetailPopup>();
-    veil(root, "Veil", Clear);
-    Object& body = panel(root, "Body", {740, 300}).setLocalPosition({-1000, -200});
-    picture(body, "menu/tooth_doctor", {-222, 8}).object().setScale(0.82f);
-    Text& message = label(body, "A new patient!\nFirst a check-up,\nthen the teeth.", {-76, 92}, 48);
+    Object& body = panel(root, "Body", {700, 350}).setLocalPosition({-1000, -200});
+    picture(body, "checkup/stethoscope", {-180, 66}).object().setScale(0.76f);
+    picture(body, "menu/then", {-6, 62});
+    picture(body, "menu/tooth_doctor", {180, 64}).object().setScale(0.64f);
+    Text& message = label(body, "A new patient! First a\ncheck-up, then the teeth.", {-262, -28}, 44);
     message.align = Align::Left;
     message.pivot = {0, 1}; // so that the letters stay where they were typed
     greeting.popup = body;

@@ -1,5 +1,4 @@
 #include "menus/career/CareerModeSelection.h"
-#include "menus/popups/PopupParent.h"
 #include "menus/selection/NewSelectionManager.h"
 #include "menus/selection/Selection_Sorvel.h"
 #include "scenes/menus/Backdrops.h"
@@ -13,17 +12,19 @@ namespace plombix {
 namespace {
 
 void patientRow(Scene& scene, NewSelectionManager& carousel) {
-    carousel.playerParent = scene.add("Patients");
+    Object& row = scene.add("Row", Vec2(0, -60));
+    sunRays(row, Vec2(0)).setScale(1.5f);
+    carousel.playerParent = row.add("Patients");
     for (int patient = 1; patient <= PatientCount; ++patient) {
         const PatientCard card =
             patientCard(*carousel.playerParent, patient, {NewSelectionManager::Spacing * (patient - 1), 0});
         card.object.setScale(1.4f);
         card.button.onClick = action(carousel, &NewSelectionManager::SelectCharacter, patient);
-        carousel.unlockImages[patient - 1] =
-            namedPicture(card.object, toText("Lock", patient), "menu/career/lock", {116, -140}).object().setScale(1.3f);
+        carousel.unlockImages[patient - 1] = frostedGlass(card, toText("Lock", patient)).object();
     }
-    roundButton(scene, "Backward", Tint::Orange, "left", {-320, 0}, action(carousel, &NewSelectionManager::Backward));
-    roundButton(scene, "Forward", Tint::Orange, "right", {320, 0}, action(carousel, &NewSelectionManager::Forward));
+    roundButton(row, "Backward", Tint::Orange, "left", {-320, 0}, action(carousel, &NewSelectionManager::Backward));
+    roundButton(row, "Forward", Tint::Orange, "right", {320, 0}, action(carousel, &NewSelectionManager::Forward));
+    withTapSounds(row);
 }
 
 // The middle page starts a whole visit; those to its sides go straight to one of the four treatments.
@@ -45,12 +46,8 @@ void visitPages(Object& pages, NewSelectionManager& carousel) {
 }
 
 Object& visitChoice(Scene& scene, NewSelectionManager& carousel) {
-    Object& root = hiddenPopup(scene, "GameplaySelection");
-    auto& popup = root.attach<PopupParent>();
-    veil(root);
-    Object& body = panel(root, "Body", {620, 640}, "What today?").setScale(0);
-    popup.parent = root;
-    popup.popUp = body;
+    PopupParent& popup = poppingPanel(scene, "GameplaySelection", "What today?");
+    Object& body = *popup.popUp;
 
     Object& window = body.add("Window", Vec2(0, 76));
     window.attach<Clipper>(Vec2(590, 340));
@@ -64,8 +61,9 @@ Object& visitChoice(Scene& scene, NewSelectionManager& carousel) {
     pager.rightbutn =
         roundButton(body, "Right", Tint::Blue, "right", {190, -190}, action(pager, &Selection_Sorvel::OnClick_right))
             .object();
+    withTapSounds(body);
     roundButton(body, "Close", Tint::Pink, "cross", {0, -190}, action(popup, &PopupParent::CloseButton));
-    return root;
+    return popup.object();
 }
 
 } // namespace
@@ -79,7 +77,7 @@ void buildPatientCarousel(Scene& scene) {
     droppingFan(scene);
     carousel.GameplaySelection = visitChoice(scene, carousel);
 
-    screenFade(scene);
+    carousel._fade = screenFade(scene);
     carousel.loadingGO = loadingPanel(scene);
     carousel.loadingGO->layer = Layer::Fade; // this fade never clears, so the panel lies on top of it
 }

@@ -1,6 +1,5 @@
 #include "scenes/menus/GrownUpsCorner.h"
 
-#include "menus/popups/PopupParent.h"
 #include "menus/popups/RatePopuUp.h"
 #include "menus/title/CrossPromoScript.h"
 #include "scenes/menus/MenuWidgets.h"
@@ -8,6 +7,8 @@
 namespace plombix {
 
 namespace {
+
+constexpr Vec2 UnderButton{0, -96};
 
 // Gives the action that brings it up.
 Action ratingPopup(Object& parent) {
@@ -19,7 +20,7 @@ Action ratingPopup(Object& parent) {
     like.yes.object().child(0).get<Image>().setSprite(sprite("ui/icon/star"));
     like.yes.onClick = action(rating, &RatePopuUp::Rate);
     like.no.onClick = action(rating, &RatePopuUp::Later);
-    rating.parent = sheet;
+    rating.parent = withTapSounds(sheet);
     return [&root, &sheet] {
         root.setActive(false).setActive(true); // forgets that it meant to come back later
         sheet.setLocalPosition(Vec2(0));
@@ -34,29 +35,28 @@ void crossPromotion(Object& parent, Vec2 at) {
     promotion.anim = Ease::InOutSine;
     icon.object().setScale(promotion.defaultScale);
     asButton(icon, action(promotion, &CrossPromoScript::GoToLink));
-    label(parent, "Try this", at + Vec2(0, -96), 30);
+    withTapSounds(icon.object());
+    label(parent, "Try this", at + UnderButton, 30);
 }
 
 void link(Object& parent, const std::string& name, Tint tint, const std::string& icon, Vec2 at, Action onClick) {
     roundButton(parent, name, tint, icon, at, std::move(onClick));
-    label(parent, name, at + Vec2(0, -96), 30);
+    label(parent, name, at + UnderButton, 30);
 }
 
 } // namespace
 
 Object& grownUpsCorner(Object& parent, MainMenu& menu) {
-    Object& root = hiddenPopup(parent, "GrownUpsCorner");
-    auto& popup = root.attach<PopupParent>();
-    veil(root);
-    Object& body = panel(root, "Body", {620, 640}, "For grown-ups").setScale(0);
-    popup.parent = root;
-    popup.popUp = body;
+    PopupParent& popup = poppingPanel(parent, "GrownUpsCorner", "For grown-ups");
+    Object& root = popup.object();
+    Object& body = *popup.popUp;
 
     link(body, "Store", Tint::Yellow, "star", {-184, 152}, action(menu, &MainMenu::RateUs));
     link(body, "More games", Tint::Mint, "more", {0, 152}, action(menu, &MainMenu::MoreGames));
     link(body, "Privacy", Tint::Blue, "shield", {184, 152}, action(menu, &MainMenu::PrivacyPolicy));
     link(body, "Rate us", Tint::Pink, "heart", {-184, -100},
          both(action(root, &Object::setActive, false), ratingPopup(parent)));
+    withTapSounds(body.child("Rate us"));
     crossPromotion(body, {0, -100});
     link(body, "Close", Tint::Green, "tick", {184, -100}, action(popup, &PopupParent::CloseButton));
     return root;

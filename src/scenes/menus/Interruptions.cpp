@@ -7,32 +7,20 @@
 
 namespace plombix {
 
-namespace {
-
-Object& dialogRoot(Object& parent, const std::string& name) {
-    Object& root = parent.add(name).setActive(false);
-    root.layer = Layer::Dialog;
-    return root;
-}
-
-} // namespace
-
 Object& pauseControls(Object& parent, Vec2 at) {
     Button& button = roundButton(parent, "Pause", Tint::Orange, "pause", at);
     Object& root = parent.add("PauseControls");
     auto& pause = root.attach<Pause>();
     button.object().layer = Layer::Popup;
-    button.object().setScale(0.86f).get<Image>().leastHitSize = Vec2(144);
+    withTapSounds(button.object()).setScale(0.86f).get<Image>().leastHitSize = Vec2(144);
     button.onClick = action(pause, &Pause::PauseClicked, tapClip(button.object()));
 
     pause.transBG = dialogRoot(root, "PauseBackground");
-    veil(*pause.transBG);
-    pause.pausePopupParent = dialogRoot(root, "PausePopup");
-    Object& body = panel(*pause.pausePopupParent, "Body", {620, 600}, "Pause").setScale(0);
-    picture(body, "menu/tooth_asleep", {0, 76});
-    roundButton(body, "Home", Tint::Blue, "home", {-160, -170}, action(pause, &Pause::Home));
-    wideButton(body, "Resume", Tint::Green, "play", {90, -170}, action(pause, &Pause::ResumeClick));
-    pause.popup = body;
+    pause.pausePopupParent = pause.transBG->add("PausePopup").setActive(false);
+    Object& body = pictureCard(*pause.pausePopupParent, "Pause", "menu/tooth_asleep").setScale(0);
+    roundButton(body, "Home", Tint::Blue, "home", OtherAnswer, action(pause, &Pause::Home));
+    wideButton(body, "Resume", Tint::Green, "play", MainAnswer, action(pause, &Pause::ResumeClick));
+    pause.popup = withTapSounds(body);
     return root;
 }
 
@@ -44,18 +32,18 @@ Object& exitControls(Object& parent, Vec2 at, bool isMainMenu) {
         roundButton(root, "ExitButton", Tint::Pink, "exit", at, action(exit, &Exit::ExitClicked)).object();
 
     exit.exitPopupParent = dialogRoot(root, "ExitPopup");
-    veil(*exit.exitPopupParent);
     const Question leave = quitQuestion(*exit.exitPopupParent);
     leave.yes.onClick = action(exit, &Exit::YesClick);
     leave.no.onClick = action(exit, &Exit::NoClick);
     exit.popup = leave.body.setScale(0);
-    return root;
+    return withTapSounds(root);
 }
 
 void backKeyPanel(Scene& scene) {
     Object& root = scene.add("BackButton");
     auto& back = root.attach<BackButton>();
-    back.PanelBg = dialogRoot(root, "QuitPanel");
+    root.layer = Layer::Dialog;
+    back.PanelBg = root.add("QuitPanel").setActive(false);
 
     // The veil grows and shrinks with the panel, so that a closed one takes no hits.
     Object& sheet = back.PanelBg->add("Sheet").setScale(0);
@@ -63,6 +51,7 @@ void backKeyPanel(Scene& scene) {
     const Question leave = quitQuestion(sheet);
     leave.yes.onClick = action(back, &BackButton::Btn_Yes);
     leave.no.onClick = action(back, &BackButton::Btn_No);
+    withTapSounds(sheet);
 
     auto& opening = sheet.attach<ScaleTween>(0.f, 1.f, 0.25f);
     opening.ease = Ease::OutBack;

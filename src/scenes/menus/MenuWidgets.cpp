@@ -4,17 +4,6 @@
 
 namespace plombix {
 
-namespace {
-
-Object& pictureCard(Object& parent, const std::string& title, const std::string& pictureName) {
-    Object& body = panel(parent, "Question", {620, 600}, title);
-    Image& image = picture(body, pictureName, {0, 76});
-    image.size *= 270 / image.size.y;
-    return body;
-}
-
-} // namespace
-
 Ref<Animator> tapClip(Object& button) {
     const float rest = button.localScale.x;
     return button.attach<Animator>().add(
@@ -32,26 +21,37 @@ void heading(Object& parent, const std::string& text) {
     headline(slab(parent, "ui/ribbon", {0, 468}, {460, 104}, 50).object(), text, {0, 4}, 54, palette::DarkPink);
 }
 
-Button& backButton(Object& parent, const std::string& icon, Action onClick) {
-    return roundButton(parent, "Back", Tint::Blue, icon, {-296, -550}, std::move(onClick));
+void backButton(Object& parent, const std::string& icon, Action onClick) {
+    withTapSounds(roundButton(parent, "Back", Tint::Blue, icon, {-296, -550}, std::move(onClick)).object());
 }
 
-Object& hiddenPopup(Object& parent, const std::string& name) {
-    Object& root = parent.add(name).setActive(false);
-    root.layer = Layer::Popup;
-    return root;
+PopupParent& poppingPanel(Object& parent, const std::string& name, const std::string& title) {
+    Object& root = hiddenPopup(parent, name);
+    veil(root);
+    auto& popup = root.attach<PopupParent>();
+    popup.parent = root;
+    popup.popUp = panel(root, "Body", {620, 640}, title).setScale(0);
+    return popup;
+}
+
+Object& pictureCard(Object& parent, const std::string& title, const std::string& pictureName) {
+    constexpr float PictureHeight = 270;
+    Object& body = panel(parent, "Card", {620, 600}, title);
+    Image& image = picture(body, pictureName, {0, 76});
+    image.size *= PictureHeight / image.size.y;
+    return body;
 }
 
 Question question(Object& parent, const std::string& title, const std::string& pictureName) {
     Object& body = pictureCard(parent, title, pictureName);
-    return {body, wideButton(body, "Yes", Tint::Green, "tick", {90, -170}),
-            roundButton(body, "No", Tint::Pink, "cross", {-160, -170})};
+    return {body, wideButton(body, "Yes", Tint::Green, "tick", MainAnswer),
+            roundButton(body, "No", Tint::Pink, "cross", OtherAnswer)};
 }
 
 Question quitQuestion(Object& parent) {
     Object& body = pictureCard(parent, "Leave?", "menu/tooth_goodbye");
-    return {body, roundButton(body, "Quit", Tint::Pink, "exit", {-160, -170}),
-            wideButton(body, "Stay", Tint::Green, "play", {90, -170})};
+    return {body, roundButton(body, "Quit", Tint::Pink, "exit", OtherAnswer),
+            wideButton(body, "Stay", Tint::Green, "play", MainAnswer)};
 }
 
 Object& longDrop(Object& parent, Object& popup) {

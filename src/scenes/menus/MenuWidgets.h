@@ -1,12 +1,14 @@
 #pragma once
 
-#include "scenes/pieces/Widgets.h"
+#include "menus/popups/PopupParent.h"
+#include "scenes/pieces/Popups.h"
 
 namespace plombix {
 
 // What the menus' popups and buttons have in common.
 
-inline const Color LockedTint = rgb(0xc6c4da);
+// A light grey: what is locked also lies behind frosted glass, and a darker one would turn it muddy.
+inline const Color LockedTint = rgb(0xe4e2f0);
 
 // Gives a button the little bounce that its script plays when it is tapped.
 Ref<Animator> tapClip(Object& button);
@@ -18,11 +20,17 @@ Action both(Action first, Action second);
 void heading(Object& parent, const std::string& text);
 
 // Always in the bottom left corner.
-Button& backButton(Object& parent, const std::string& icon, Action onClick);
+void backButton(Object& parent, const std::string& icon, Action onClick);
 
-Object& hiddenPopup(Object& parent, const std::string& name);
+// A hidden popup with room for two rows of buttons, which pops in each time it is shown.
+PopupParent& poppingPanel(Object& parent, const std::string& name, const std::string& title);
 
-// A popup that asks in a picture, and is answered with a cross or a tick.
+// A popup's body that speaks in a picture, and the places under it for a wide button and a round one.
+Object& pictureCard(Object& parent, const std::string& title, const std::string& pictureName);
+inline constexpr Vec2 MainAnswer{90, -170};
+inline constexpr Vec2 OtherAnswer{-160, -170};
+
+// A picture card that is answered with a cross or a tick.
 struct Question {
     Object& body;
     Button& yes;

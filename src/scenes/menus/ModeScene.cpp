@@ -1,4 +1,3 @@
-#include "core/decor/SliderShineAnim.h"
 #include "menus/selection/ModeSelection.h"
 #include "scenes/menus/Backdrops.h"
 #include "scenes/menus/MenuScenes.h"
@@ -16,7 +15,7 @@ Object& modeCard(Scene& scene, const std::string& name, const std::string& face,
     Object& play = picture(card.object(), "ui/button/green/round", {232, -84}).object().setScale(1.1f);
     picture(play, "ui/icon/play", {0, 4});
     pulse(play, 1.08f).setEnabled(true);
-    return card.object();
+    return withTapSounds(card.object());
 }
 
 } // namespace

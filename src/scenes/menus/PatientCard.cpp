@@ -30,4 +30,10 @@ PatientCard patientCard(Object& parent, int patient, Vec2 at) {
     return card;
 }
 
+Image& frostedGlass(const PatientCard& card, const std::string& name) {
+    Image& pane = namedPicture(card.object, name, "menu/frosted_card");
+    picture(pane.object(), "menu/career/lock", {-108, -126}).object().setScale(1.25f);
+    return pane;
+}
+
 } // namespace plombix

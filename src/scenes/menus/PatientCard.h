@@ -12,4 +12,7 @@ struct PatientCard {
 };
 PatientCard patientCard(Object& parent, int patient, Vec2 at);
 
+// Locks it behind a pane with a padlock.
+Image& frostedGlass(const PatientCard& card, const std::string& name);
+
 } // namespace plombix

@@ -20,19 +20,18 @@ void videoLock(const PatientCard& card, int patient) {
     for (const Ref<Image>& image : card.images)
         image->color = LockedTint;
 
-    Object& overlay = card.object.add(toText("VideoLock", patient));
-    asButton(overlay.attach<Image>(card.object.get<Image>().size, Clear), action(lock, &WatchVideoScript::ShowVideo));
-    picture(overlay, "menu/career/lock", {-116, 148});
-    lock.VideoLockGO = overlay;
+    Object& overlay =
+        asButton(frostedGlass(card, toText("VideoLock", patient)), action(lock, &WatchVideoScript::ShowVideo)).object();
+    lock.VideoLockGO = withTapSounds(overlay);
     lock.tv = picture(overlay, "menu/tv", {88, -128}).object().setScale(0.8f);
     lock.play = picture(*lock.tv, "menu/play_sign", {-14, -9}).object();
 }
 
 void patientCards(Scene& scene, SelectionScreen& selection) {
-    // The entrance slides the row to x = -300, which centres the cards.
-    selection.charactersParent = scene.add("Patients", Vec2(-260, 0));
+    constexpr float RowX = SelectionScreen::RowRestingX;
+    selection.charactersParent = scene.add("Patients", Vec2(RowX + 40, 0));
     for (int patient = 1; patient <= PatientCount; ++patient) {
-        const Vec2 at{300 + (patient % 2 ? -180 : 180), patient <= 2 ? 180 : -250};
+        const Vec2 at{(patient % 2 ? -180 : 180) - RowX, patient <= 2 ? 180 : -250};
         const PatientCard card = patientCard(*selection.charactersParent, patient, at);
         card.button.onClick = both(action(selection, &SelectionScreen::ClickCharacter, patient),
                                    action(selection, &SelectionScreen::CharacterClickAnimation, Ref(card.object)));

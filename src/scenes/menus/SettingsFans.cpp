@@ -3,6 +3,7 @@
 #include "menus/settings/SettingButtonsScript.h"
 #include "menus/settings/SettingButtonsScript2.h"
 #include "scenes/menus/MenuWidgets.h"
+#include "scenes/pieces/Hints.h"
 
 namespace plombix {
 
@@ -36,6 +37,19 @@ template <class Fan> Button& musicAndGear(Fan& fan) {
     return fan.settingBtn->template get<Button>();
 }
 
+// Unfolds under the buttons, so that they stand clear of what they cover and a near miss presses nothing there.
+void backing(SettingsFan& fan, float size) {
+    Object& object = picture(fan.object(), "menu/fan", Hub).object().setScale(0);
+    object.setSiblingIndex(0);
+    object.add("Guard", Vec2(70, -70)).attach<Image>(Vec2(280), Clear).takesHits = true;
+
+    auto& unfolding = object.attach<ScaleTween>(0.f, size / fan.object().localScale.x, 0.2f);
+    unfolding.setEnabled(false);
+    cue(
+        fan.object(), [&fan] { return fan.isOpen(); }, action(unfolding, &ScaleTween::playForward),
+        action(unfolding, &ScaleTween::playBackward));
+}
+
 } // namespace
 
 void titleFan(Object& parent, Action openGrownUpsCorner) {
@@ -43,6 +57,7 @@ void titleFan(Object& parent, Action openGrownUpsCorner) {
     fan.homeBtn = leaf(fan, "GrownUps", Tint::Grey, "grown_ups", std::move(openGrownUpsCorner));
     Button& gear = musicAndGear(fan);
     gear.onClick = [&fan, clip = tapClip(gear.object())] { fan.settingBtnClick(clip); };
+    backing(fan, 0.92f);
 }
 
 void spreadingFan(Object& parent) {
@@ -50,12 +65,16 @@ void spreadingFan(Object& parent) {
     homeButton(fan);
     fan.rateBtn = leaf(fan, "Rate", Tint::Yellow, "star", action(fan, &SettingButtonsScript2::RateButtonClick));
     musicAndGear(fan).onClick = [&fan] { fan.settingBtnClick(); };
+    withTapSounds(*fan.settingBtn);
+    backing(fan, 1);
 }
 
 void droppingFan(Object& parent) {
     auto& fan = fanAtCorner<SettingButtonsScript>(parent, 1.3f);
     homeButton(fan);
     musicAndGear(fan).onClick = action(fan, &SettingButtonsScript::settingBtnClick);
+    withTapSounds(*fan.settingBtn);
+    withTapSounds(*fan.musicBtn);
 }
 
 } // namespace plombix

@@ -78,8 +78,8 @@ Animator& mascotsAct(Object& parent, Vec2 at) {
 }
 
 // Springs up from nothing after the delay.
-Object& popIn(Object& parent, Vec2 at, float delay) {
-    Object& holder = parent.add("PopIn", at).setScale(0);
+Object& lateArrival(Object& parent, Vec2 at, float delay) {
+    Object& holder = parent.add("LateArrival", at).setScale(0);
     auto& opening = holder.attach<ScaleTween>(0.f, 1.f, 0.4f);
     opening.ease = Ease::OutBack;
     opening.setEnabled(false);
@@ -99,10 +99,10 @@ Object& beckoning(Object& parent) {
 }
 
 void playButtons(Object& parent, MainMenu& menu, CareerModeSelection& levels) {
-    Image& play = namedPicture(beckoning(popIn(parent, {-130, -440}, 0.4f)), "Play", "menu/button_play");
+    Image& play = namedPicture(beckoning(lateArrival(parent, {-130, -440}, 0.4f)), "Play", "menu/button_play");
     asButton(play, action(menu, &MainMenu::SelectAdvancedMode, tapClip(play.object())));
 
-    Image& career = namedPicture(popIn(parent, {214, -440}, 0.6f), "Career", "menu/button_career");
+    Image& career = namedPicture(lateArrival(parent, {214, -440}, 0.6f), "Career", "menu/button_career");
     asButton(career, both(action(menu, &MainMenu::SelectCareerMode, tapClip(career.object())),
                           action(levels, &CareerModeSelection::PopupIn)));
 }
@@ -116,7 +116,6 @@ void buildMainMenu(Scene& scene) {
 
     Object& canvas = scene.add("Canvas");
     menu.scaler = canvas.attach<CanvasScaler>();
-    sunRays(canvas, {0, -20});
     logo(canvas, {0, 276});
     menu.chumta = mascotsAct(canvas, {0, -280});
 

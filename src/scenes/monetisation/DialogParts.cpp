@@ -1,23 +1,6 @@
 #include "scenes/monetisation/DialogParts.h"
 
-#include "core/SoundController.h"
-
 namespace plombix {
-
-Object& dialogRoot(Object& parent, const std::string& name) {
-    Object& root = parent.add(name).setActive(false);
-    root.layer = Layer::Dialog;
-    veil(root);
-    return root;
-}
-
-Object& withTapSounds(Object& parent) {
-    parent.forEach([](Object& part) {
-        if (Button* button = part.find<Button>())
-            button->onDown = [] { sound().PlayButtonTapSound(); };
-    });
-    return parent;
-}
 
 Object& springingPanel(Object& parent, const std::string& name, Vec2 size, const std::string& title) {
     Object& body = panel(parent, name, size, title);

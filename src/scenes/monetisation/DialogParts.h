@@ -1,14 +1,8 @@
 #pragma once
 
-#include "scenes/pieces/Widgets.h"
+#include "scenes/pieces/Popups.h"
 
 namespace plombix {
-
-// A hidden sheet above everything that darkens the game and takes its presses.
-Object& dialogRoot(Object& parent, const std::string& name);
-
-// Makes every button of a finished dialog or scene sound when it is pressed.
-Object& withTapSounds(Object& parent);
 
 // A panel that springs up whenever it is shown, even while the game stands still.
 Object& springingPanel(Object& parent, const std::string& name, Vec2 size, const std::string& title);
