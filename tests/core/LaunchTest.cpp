@@ -16,6 +16,7 @@ TEST(Launch, KeepsTheCareerButSwitchesSoundBackOnAndForgetsThePatient) {
     EXPECT_TRUE(player.waitUntil([&] { return player.scene() != "Splash"; }, 0.15f));
     EXPECT_EQ(scenes().currentIndex(), 1);
     MyUtils::SetInt("CAREER_MODE_LEVEL", 3);
+    MyUtils::SetInt("isapplaunchedfirsttime", 77); // nonsense is no first launch
     sound().DisableBgMusic();
     MyConstants::CHARACTER_INT = 4;
 

@@ -1,5 +1,7 @@
 #include "Menus.h"
+#include "core/SoundController.h"
 #include "scenes/menus/Interruptions.h"
+#include "scenes/pieces/Sounds.h"
 #include "support/EmptyScene.h"
 
 namespace plombix {
@@ -20,6 +22,18 @@ TEST_F(Interruption, PauseStopsTheGameUntilResume) {
     press({"Pause", "Home"});
     EXPECT_EQ(player.scene(), "SelectionScreen");
     EXPECT_TRUE(timeRuns());
+}
+
+TEST_F(Interruption, APauseHushesAToolAtWorkButNotTheMusic) {
+    player.load("GameplayCommon");
+    sound().PlayHeartbeatSound();
+    press({"Pause"});
+    player.wait(0.5f);
+    EXPECT_EQ(sound()._heartbeat->volume, 0);
+    EXPECT_EQ(sound()._bgMusic->volume, 1);
+    press({"Resume"});
+    player.frame();
+    EXPECT_EQ(sound()._heartbeat->volume, 1);
 }
 
 TEST_F(Interruption, APauseThatIsAnsweredWhileItOpensDoesNotFreezeTheGame) {
@@ -110,6 +124,7 @@ TEST_F(Interruption, NoFumblingLeavesTimeStoppedWithNothingToAnswer) {
 using ExitPopup = EmptyScene;
 
 TEST_F(ExitPopup, ClosesOverAPauseWithoutResuming) {
+    soundController(scene);
     pauseControls(scene);
     exitControls(scene, {-320, 470}, true);
     player.frame();

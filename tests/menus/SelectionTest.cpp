@@ -54,6 +54,18 @@ TEST_F(Selection, WithNoVideoToShowTheLockStays) {
     EXPECT_FALSE(MyUtils::GetBool("CHAR_PLAYED_4_VideoWatched"));
 }
 
+TEST_F(Selection, ANearMissOnTheOpenFanChoosesNoPatient) {
+    press({"Settings"});
+    player.wait(0.5f);
+    const Vec2 betweenItsButtons{-248, 270};
+    player.tap(betweenItsButtons);
+    EXPECT_EQ(nextScene(), "none");
+    press({"Settings"});
+    player.wait(0.5f);
+    player.tap(betweenItsButtons);
+    EXPECT_EQ(nextScene(), "GameplayCommon");
+}
+
 TEST_F(Selection, OnlyTheFirstOfTwoQuickTapsChooses) {
     player.ear().forget();
     press({"Patient2"});

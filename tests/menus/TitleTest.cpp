@@ -1,6 +1,8 @@
 #include "Menus.h"
 #include "core/MyConstants.h"
-
+#include "menus/career/CareerModeSelection.h"
+#include "menus/popups/PopupParent.h"
+#include "menus/title/MainMenu.h"
 #include "services/local/StandIns.h"
 
 namespace plombix {
@@ -99,6 +101,36 @@ TEST_F(Title, EachFanSwitchesTheMusicAndFoldsAwayAgain) {
     }
     press({"Settings", "Home"});
     EXPECT_EQ(player.scene(), "MainMenu");
+}
+
+TEST_F(Title, EveryButtonIsHeard) {
+    for (const char* button : {"Settings", "GrownUps", "Rate us", "No", "ExitButton", "Stay", "Play", "Settings",
+                               "Settings", "Visit", "VideoLock3", "Back"}) {
+        eventually([&] { return player.canPress(button); });
+        player.wait(1.5f);
+        player.ear().forget();
+        press({button});
+        EXPECT_TRUE(player.ear().heard("effects/button_tap_1") || player.ear().heard("effects/button_tap_2") ||
+                    player.ear().heard("effects/popup_woosh"))
+            << button;
+    }
+}
+
+// No shipped button is bound to these.
+TEST_F(Title, TheSpareWaysOutLeadToTheNamedScene) {
+    press({"Settings", "GrownUps"});
+    player.script<PopupParent>().PlayButton("ModeSelection");
+    EXPECT_EQ(nextScene(), "ModeSelection");
+
+    player.load("MainMenu");
+    findScript<MainMenu>()->LoadSceneCustom("PatientCarousel");
+    player.frame();
+    EXPECT_EQ(player.scene(), "PatientCarousel");
+
+    CareerModeSelection::SelectCareerMode("SelectionScreen");
+    player.frame();
+    EXPECT_EQ(player.scene(), "SelectionScreen");
+    EXPECT_TRUE(inCareer());
 }
 
 } // namespace

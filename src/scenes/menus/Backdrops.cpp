@@ -48,7 +48,7 @@ void meadow(Object& parent) {
     const Vec2 half = Screen::Largest * Vec2(1, 0.5f);
     parent.add("Sky", Vec2(0, half.y / 2)).attach<Image>(half, rgb(0x62c6f3));
     parent.add("Grass", Vec2(0, -half.y / 2)).attach<Image>(half, rgb(0x76d165));
-    picture(parent, "menu/horizon", {0, 20});
+    picture(parent, "menu/horizon", {0, -20});
     cloud(parent, {-250, 760}, 1.2f, 90);
     cloud(parent, {120, 570}, 0.8f, -110);
     cloud(parent, {-350, 90}, 0.7f, 60);

@@ -8,7 +8,7 @@ namespace plombix {
 // What the menus' popups and buttons have in common.
 
 // A light grey: what is locked also lies behind frosted glass, and a darker one would turn it muddy.
-inline const Color LockedTint = rgb(0xe4e2f0);
+inline const Color LockedTint = rgb(0xeeecf6);
 
 // Gives a button the little bounce that its script plays when it is tapped.
 Ref<Animator> tapClip(Object& button);
