@@ -39,9 +39,10 @@ void Scenery::draw(Painter& painter, const Object* onlyBranch) const {
             shown.graphic->draw(painter, shown.brush);
 }
 
+// Without the dip, or a button would shrink away from a finger that has pressed it near its rim.
 Graphic* Scenery::topmostAt(Vec2 point) const {
     for (auto shown = shown_.rbegin(); shown != shown_.rend(); ++shown) {
-        const Mat4& toScreen = shown->brush.toScreen;
+        const Mat4 toScreen = shown->graphic->object().worldMatrix();
         const glm::mat2 axes{Vec2(toScreen[0]), Vec2(toScreen[1])};
         if (glm::abs(glm::determinant(axes)) > 1e-6f && shown->brush.clip.contains(point) &&
             shown->graphic->catches(glm::inverse(axes) * (point - Vec2(toScreen[3]))))

@@ -55,6 +55,15 @@ TEST_F(Touch, ThePressedObjectKeepsTheDragWhateverBecomesOfIt) {
     EXPECT_EQ(pointer().position(), Vec2(200, 0));
 }
 
+TEST_F(Touch, AWobblyPressOnAButtonsRimStillClicks) {
+    Image& card = scene.add("Card").attach<Image>(Vec2(600), White);
+    card.takesHits = true;
+    card.object().attach<Button>().onClick = [&] { events.push_back("click"); };
+    player.frame();
+    player.drag({290, 0}, {290, 30});
+    EXPECT_THAT(events, ElementsAre("click"));
+}
+
 TEST_F(Touch, LosingFocusLetsGoWithoutAClick) {
     listen(box(scene, "Button", {0, 0}).object());
     player.frame();

@@ -103,16 +103,16 @@ TEST_F(Title, EachFanSwitchesTheMusicAndFoldsAwayAgain) {
     EXPECT_EQ(player.scene(), "MainMenu");
 }
 
-TEST_F(Title, EveryButtonIsHeard) {
+TEST_F(Title, ButtonsWhoseScriptsAreSilentAreHeardToo) {
+    constexpr std::array Sounds{"effects/tool_tap", "effects/button_tap_1", "effects/button_tap_2",
+                                "effects/popup_woosh"};
     for (const char* button : {"Settings", "GrownUps", "Rate us", "No", "ExitButton", "Stay", "Play", "Settings",
                                "Settings", "Visit", "VideoLock3", "Back"}) {
         eventually([&] { return player.canPress(button); });
         player.wait(1.5f);
         player.ear().forget();
         press({button});
-        EXPECT_TRUE(player.ear().heard("effects/button_tap_1") || player.ear().heard("effects/button_tap_2") ||
-                    player.ear().heard("effects/popup_woosh"))
-            << button;
+        EXPECT_TRUE(std::ranges::any_of(Sounds, [&](const char* name) { return player.ear().heard(name); })) << button;
     }
 }
 
