@@ -29,9 +29,20 @@ std::vector<std::string> sceneNames() {
 void putAwayWhatIsOpen(Player& player) {
     for (int popups = 0; popups < 6; ++popups) {
         player.wait(1.2f);
-        if (!clearTheWay(player))
+        if (player.canPress("ConsentYes"))
+            player.tap("ConsentYes");
+        else if (!clearTheWay(player))
             return;
     }
+}
+
+std::string buttonsInReach(Player& player) {
+    std::string names;
+    app().game().root().forEach([&](Object& object) {
+        if (object.find<Button>() && player.pressPoint(object))
+            names += " " + object.name;
+    });
+    return names;
 }
 
 // A lap sets the monkey down in each scene in turn. For a long soak raise SOAK_LAPS and SOAK_SECONDS (of each stay),
@@ -47,7 +58,8 @@ TEST(Soak, RandomInputAllOverTheGameMeetsNoErrorAndKeepsNoMemory) {
             roam(player, setting("SOAK_SECONDS", 12));
             putAwayWhatIsOpen(player);
             ASSERT_FALSE(app().quitting());
-            ASSERT_EQ(app().game().clock.scale, 1) << "time is stopped in " << player.scene();
+            ASSERT_EQ(app().game().clock.scale, 1)
+                << "time is stopped in " << player.scene() << ", with" << buttonsInReach(player);
         }
         player.load("ModeSelection");
         afterFirstLap = lap == 1 ? bytesInUse() : afterFirstLap;

@@ -2,11 +2,32 @@
 
 #include "engine/App.h"
 
+#include <dlfcn.h>
+#include <link.h>
+
 #include <chrono>
 
 namespace plombix {
 
-Eye::Eye() : window_(Window::offscreen(screen().pixels)) {}
+namespace {
+
+// The GL driver would be unloaded with the window, and the leak checker would take what its globals held for lost.
+void keepLibrariesLoaded() {
+    std::vector<std::string> files;
+    const auto note = [](dl_phdr_info* library, size_t, void* list) {
+        static_cast<decltype(files)*>(list)->emplace_back(library->dlpi_name);
+        return 0;
+    };
+    dl_iterate_phdr(note, &files);
+    for (const std::string& file : files)
+        dlopen(file.c_str(), RTLD_LAZY | RTLD_NOLOAD);
+}
+
+} // namespace
+
+Eye::Eye() : window_(Window::offscreen(screen().pixels)) {
+    keepLibrariesLoaded();
+}
 
 Bitmap Eye::look() {
     return renderer_.capture(app());
