@@ -134,7 +134,7 @@ HeartTool& heartMonitor(const CheckupLayers& layers) {
                              .life = {1.1f, 1.4f},
                              .size = {44, 60},
                              .growth = 1.3f});
-    showWhile(hearts, [&tool] { return tool.heartMachine->active(); });
+    showWhile(hearts, [&tool] { return tool.heartMachine->active() && !tool.finishParticle->active(); });
     return tool;
 }
 
