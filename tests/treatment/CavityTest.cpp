@@ -48,6 +48,29 @@ TEST_F(Cavity, TheCapsuleWaitsUntilBothGermsAreGone) {
     EXPECT_LT(glm::distance(placeOf("Capsule"), home), 0.1);
 }
 
+TEST_F(Cavity, TheDrillAndTheRemediesIgnoreWhatTheyTouchWhileTheyWork) {
+    const auto touchAfresh = [&](Collider& target) {
+        target.setEnabled(false);
+        target.setEnabled(true);
+        player.wait(0.1f);
+    };
+    ASSERT_TRUE(carryTo("TeethHoleRemoveTool", "BlackHoleCollider"));
+    Collider& otherHole = *liveTargets("BlackHoleCollider").at(0);
+    otherHole.size = Screen::Reference;
+    player.wait(1);
+    EXPECT_TRUE(otherHole.enabled());
+    EXPECT_EQ(player.ear().timesHeard("effects/teeth_filling"), 1);
+
+    player.wait(3.5f);
+    for (const char* remedy : {"Medicine", "Medicine", "Capsule"}) {
+        player.ear().forget();
+        ASSERT_TRUE(carryTo(remedy, "MedicineCollider"));
+        touchAfresh(*liveTargets("MedicineCollider").at(0));
+        player.wait(4.2f);
+        EXPECT_EQ(player.ear().timesHeard("effects/germ_squash"), 1) << remedy;
+    }
+}
+
 } // namespace
 
 } // namespace plombix

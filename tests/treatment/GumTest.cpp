@@ -67,6 +67,15 @@ TEST_F(Gum, TheSyringeWaitsForOneTapOnEachOfTwoSpots) {
     EXPECT_EQ(brows(), "patient/2/brows_normal");
 }
 
+TEST_F(Gum, ADockedSyringeDoesNotUseUpTheOtherSpot) {
+    player.load("GameplayCareerMode_3");
+    playUntilTurnOf("InjectionTool");
+    ASSERT_TRUE(carryTo("InjectionTool", "InjectionCollider"));
+    liveTargets("InjectionCollider").at(0)->size = Screen::Reference;
+    player.wait(1);
+    EXPECT_EQ(liveTargets("InjectionCollider").size(), 1);
+}
+
 } // namespace
 
 } // namespace plombix

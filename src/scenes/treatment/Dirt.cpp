@@ -1,5 +1,6 @@
 #include "scenes/treatment/Dirt.h"
 
+#include "scenes/pieces/Effects.h"
 #include "treatment/dirt/BrownDirtCollider.h"
 #include "treatment/dirt/BrownDirtRemoverTool.h"
 #include "treatment/dirt/GreenDirtCollider.h"
@@ -24,13 +25,16 @@ bool hasToolOnIt(const Object& spot) {
 }
 
 // Gives the hidden parent of their hints.
-Object& addSpots(TreatmentRoom& room, const char* colour, const char* tag, std::initializer_list<Tooth> teeth) {
+Object& addSpots(TreatmentRoom& room, const char* colour, Color crumbColour, const char* tag,
+                 std::initializer_list<Tooth> teeth) {
     Object& hints = room.hints();
     for (const Tooth tooth : teeth) {
         Image& spot = picture(room.mouth(), art(colour), rootOf(tooth));
         asTarget(spot, tag, Vec2(64)).attach<GreenDirtCollider>().hint = ringHint(hints, rootOf(tooth), 90);
         showWhile(room.finishSparkles(rootOf(tooth), Vec2(50)),
                   [&spot] { return spot.fade() == 0 && hasToolOnIt(spot.object()); });
+        Object& flying = crumbs(room.mouth(), rootOf(tooth), {crumbColour});
+        showWhile(flying, [&spot] { return spot.fade() > 0 && spot.fade() < 1; }).layer = Layer::Popup;
     }
     return hints;
 }
@@ -86,6 +90,7 @@ void scrubber(TreatmentRoom& room, Object& tool) {
     scrub.spriteOfMovableTool2 = sprite(art("scrubber_2"));
     scrub.finishParticle = room.finishSparkles(Vec2(0), {480, 240});
     scrub.hintParent = room.hints();
+    showWhile(bubbles(tool, Vec2(0)), isSeeking(scrub));
 
     Object& spots = room.mouth().add("BrownSpots");
     for (const Vec2& at :
@@ -109,8 +114,8 @@ void dirtChain(TreatmentRoom& room, Bar bar) {
     second.myPartner = third.object();
     third.nextTool = room.manager().object();
 
-    first.hintParent = addSpots(room, "green", "GreenDirt", {U1, L3, L6});
-    second.hintParent = third.hintParent = addSpots(room, "yellow", "YellowDirt", {U6, L1, L4});
+    first.hintParent = addSpots(room, "green", palette::Green, "GreenDirt", {U1, L3, L6});
+    second.hintParent = third.hintParent = addSpots(room, "yellow", palette::Orange, "YellowDirt", {U6, L1, L4});
     hintWhileWaiting(first, "GreenDirt");
     hintWhileWaiting(second, "YellowDirt");
     hintWhileWaiting(third, "YellowDirt");

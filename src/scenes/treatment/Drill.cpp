@@ -1,6 +1,5 @@
 #include "scenes/treatment/Drill.h"
 
-#include "scenes/pieces/Effects.h"
 #include "scenes/treatment/InnerView.h"
 #include "treatment/face/SetExpression.h"
 
@@ -21,18 +20,6 @@ Object& holeIn(TreatmentRoom& room, Tooth tooth, const std::string& name) {
     return hole;
 }
 
-Object& chips(Object& tool) {
-    return effect(tool, "Chips", Bit,
-                  {.sprites = {sprite("fx/dot"), sprite("fx/sparkle")},
-                   .colors = {rgb(0x7a5440), rgb(0xa88462), palette::Yellow},
-                   .rate = 36,
-                   .spread = 200,
-                   .speed = {120, 320},
-                   .life = {0.3f, 0.6f},
-                   .size = {10, 24},
-                   .gravity = 700});
-}
-
 } // namespace
 
 void drill(TreatmentRoom& room, Object& tool) {
@@ -49,7 +36,7 @@ void drill(TreatmentRoom& room, Object& tool) {
     script.hint2 = ringHint(*script.hintParent, placeOf(Tooth::L5));
 
     const auto drilling = [&tool, &mouth = room.mouth()] { return tool.isWithin(mouth); };
-    showWhile(chips(tool), drilling);
+    showWhile(crumbs(tool, Bit, {rgb(0x7a5440), rgb(0xa88462), palette::Yellow}), drilling);
     cue(tool, drilling, action(room.face(), &SetExpression::PainExtreme), action(room.face(), &SetExpression::Normal));
 }
 

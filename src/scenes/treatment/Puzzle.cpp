@@ -84,7 +84,7 @@ Object& puzzlePanel(Object& parent) {
     const MiniGame game(parent, "PuzzlePanel", "treatment/puzzle/backdrop");
     auto& manager = game.root.attach<PuzzleManager>();
     manager.popUp = game.body;
-    tray(game.body, Heap, {772, 490});
+    Object& heapTray = tray(game.body, Heap, {772, 490}).object();
     addSlots(game.body);
 
     Image& finished = picture(game.body, "treatment/puzzle/finished", Board);
@@ -94,6 +94,10 @@ Object& puzzlePanel(Object& parent) {
     const auto solved = [&finished] { return finished.fillAmount > 0; };
     showWhile(sparkles(game.body, Board, finished.size), solved);
     soundWhen(game.body, solved, &SoundController::PlayDoneEffectSound);
+    cue(game.body, solved, [&heapTray, &body = game.body] { // the picture takes the middle of the screen
+        tween(heapTray).scaleTo(0, linear(0.25f));
+        tween(body).moveToY(-Board.y, local(1));
+    });
 
     addPieces(game);
     return game.root;

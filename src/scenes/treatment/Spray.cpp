@@ -44,6 +44,8 @@ void spray(TreatmentRoom& room, Object& tool) {
     bottle.spriteOfMovableTool2 = sprite("treatment/spray/pressed");
     bottle.moveableParent = room.mouth().add("SprayDock", Nozzle - NozzleOnBottle - SprayTool::WorkPlace);
     bottle.sprayParticle = mist(room.mouth());
+    const auto puffing = [&] { return bottle.get<Image>().sprite() == bottle.spriteOfMovableTool2; };
+    cue(whiff.object(), puffing, [&whiff] { whiff.size *= 0.76f; });
     bottle.finishParticle = room.finishSparkles(Whiff);
     bottle.hint = room.hints();
     ringHint(*bottle.hint, Whiff, 150);

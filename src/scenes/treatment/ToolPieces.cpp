@@ -1,5 +1,7 @@
 #include "scenes/treatment/ToolPieces.h"
 
+#include "scenes/pieces/Effects.h"
+
 #include <algorithm>
 
 namespace plombix {
@@ -35,6 +37,18 @@ Object& asTarget(Image& image, const std::string& tag, Vec2 size) {
     image.object().tag = tag;
     image.object().attach<Collider>(size);
     return image.object();
+}
+
+Object& crumbs(Object& parent, Vec2 at, std::vector<Color> colors) {
+    return effect(parent, "Crumbs", at,
+                  {.sprites = {sprite("fx/dot"), sprite("fx/sparkle")},
+                   .colors = std::move(colors),
+                   .rate = 36,
+                   .spread = 200,
+                   .speed = {120, 320},
+                   .life = {0.3f, 0.6f},
+                   .size = {10, 24},
+                   .gravity = 700});
 }
 
 std::function<bool()> isShown(Ref<Object> object) {

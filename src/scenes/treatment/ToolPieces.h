@@ -50,6 +50,9 @@ template <class Tool> Tool& makeTool(Object& tool, const ToolLook& look) {
 // Makes a picture something that tools can touch.
 Object& asTarget(Image& image, const std::string& tag, Vec2 size);
 
+// Hidden: what flies off where a tool drills or scratches.
+Object& crumbs(Object& parent, Vec2 at, std::vector<Color> colors);
+
 // Holds while the object exists and is shown.
 std::function<bool()> isShown(Ref<Object> object);
 
