@@ -49,7 +49,10 @@ void AudioManager::windPitch(int index, float target) {
 }
 
 void AudioManager::Music(bool on) {
-    on&& preferences().getInt("Music", 1) == 1 ? music->play() : music->stop();
+    if (on && preferences().getInt("Music", 1) == 1)
+        music->play();
+    else
+        music->stop();
 }
 
 void AudioManager::SFX(bool on) {

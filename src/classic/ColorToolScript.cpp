@@ -19,8 +19,7 @@ void ColorToolScript::onEnable() {
 
 void ColorToolScript::onDisable() {
     GridMaskCounter::onTeethComplete.remove(*this);
-    stopSounds({AudioManager::Painting});
-    particle->stop();
+    PointingTool::onDisable();
 }
 
 void ColorToolScript::onFrame() {
@@ -35,17 +34,18 @@ bool ColorToolScript::paint() {
     const TeethRef& tooth = toothAbove(hit->object());
     tooth.object().get<TeethIndicator>().enable = false;
     hit->object().get<MeshRenderer>().setEnabled(true);
-    brushCursor.at(tooth.teethPos)->setActive(true).localPosition = Vec3(hit->uv - RT_Cam->orthographicSize, 0);
+    const int getTeeth = tooth.teethPos;
+    brushCursor.at(getTeeth)->setActive(true).localPosition = Vec3(hit->uv - RT_Cam->orthographicSize, 0);
     vibrate();
     return true;
 }
 
-void ColorToolScript::onLateFrame() {
-    if (playParticle == std::exchange(playedOnce, playParticle))
-        return;
-    AudioManager& audio = *AudioManager::instance;
-    playParticle ? particle->play() : particle->stop();
-    playParticle ? audio.PlaySFX(AudioManager::Painting) : audio.StopSFX(AudioManager::Painting);
+void ColorToolScript::onWorkBegins() {
+    AudioManager::instance->PlaySFX(AudioManager::Painting);
+}
+
+void ColorToolScript::onWorkEnds() {
+    stopSounds({AudioManager::Painting});
 }
 
 void ColorToolScript::FinalizeTeeth(int referenceTeeth) {

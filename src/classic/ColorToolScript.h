@@ -1,17 +1,15 @@
 #pragma once
 
-#include "engine/Engine.h"
+#include "classic/PointingTool.h"
 #include "engine/space/TextureCamera.h"
 
 namespace plombix {
 
 // The paint brush. Where it points on a tooth, it puts the cursor of that tooth's paint scene.
-class ColorToolScript : public Script {
+class ColorToolScript : public PointingTool {
 public:
-    Ref<Particles> particle;
     std::vector<Ref<Object>> brushCursor; // by tooth position
     Ref<TextureCamera> RT_Cam;
-    Ref<Object> circle;
 
     void FinalizeTeeth(int referenceTeeth);
 
@@ -19,12 +17,10 @@ private:
     void onEnable() override;
     void onDisable() override;
     void onFrame() override;
-    void onLateFrame() override;
+    void onWorkBegins() override;
+    void onWorkEnds() override;
     bool paint();
     Routine fadingTeeth(Ref<Object> overlay);
-
-    bool playParticle = false;
-    bool playedOnce = false;
 };
 
 } // namespace plombix

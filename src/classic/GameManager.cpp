@@ -185,7 +185,7 @@ void GameManager::LevelComplete() {
     isBarprogress = true;
     isprogressbarReward += 0.1f;
     isbarReward += 10;
-    coinsBeforeReward = std::max(preferences().getInt("coins"), 0);
+    UIHandler::instance->totalCoins = std::max(preferences().getInt("coins"), 0);
     addToStored("coins", levelReward);
     preferences().setInt("RewarProgressText", isbarReward);
     preferences().setFloat("RewarProgressBar", isprogressbarReward);

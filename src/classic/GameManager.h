@@ -14,16 +14,18 @@ class RenderTeethRef;
 class GameManager : public Script {
 public:
     enum class GameState { Menu, GamePlay, Complete, Fail };
+    using OnGamePlayChange = Event<>;
+    using OnLevelComplete = Event<>;
 
     static constexpr Vec3 PatientSpot{3.910829f, 2.313681f, -6.436581f}; // where the patients' holder rests
+    static constexpr float LeftDoor = 0, RightDoor = 7;                  // its x just out of sight
 
     static inline Ref<GameManager> instance;
     static inline PerRun<GameState> state{GameState::Menu};
     static inline PerRun<int> CurrentSelectedplayer{0};
     static inline PerRun<bool> isBarprogress{true};
-    static inline Event<> onGamePlayChange;
-    static inline Event<> onLevelComplete;
-    static inline Event<> onLevelFailed;
+    static inline OnGamePlayChange onGamePlayChange;
+    static inline OnLevelComplete onLevelComplete, onLevelFailed;
 
     std::shared_ptr<LevelManager> levelManager;
     Ref<CharacterManager> characterManager;
@@ -43,7 +45,6 @@ public:
     int currentGamePlay = 0;
     Ref<Object> currentTool;
     int levelReward = 0;
-    int coinsBeforeReward = 0;
     int isbarReward = 0;           // percent
     float isprogressbarReward = 0; // the same from 0 to 1
 

@@ -4,14 +4,6 @@
 
 namespace plombix {
 
-namespace {
-
-// Just out of sight on either side.
-constexpr float LeftDoor = 0;
-constexpr float RightDoor = 7;
-
-} // namespace
-
 Routine GameManager::welcomePatient() {
     co_await seconds(0.05f);
     characterManager->object().parent()->get<PositionTween>().setEnabled(true);

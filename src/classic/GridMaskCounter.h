@@ -10,7 +10,8 @@ class GridMaskCounter : public Script {
 public:
     static constexpr int CellsAcross = 18;
 
-    static inline Event<int> onTeethComplete; // with the tooth's position
+    using OnTeethComplete = Event<int>; // with the tooth's position
+    static inline OnTeethComplete onTeethComplete;
 
     int GridRef = 0; // the tooth's position
     int count = 0;

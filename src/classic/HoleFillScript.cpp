@@ -11,19 +11,25 @@
 
 namespace plombix {
 
+void HoleFillScript::onStart() {
+    showPainBar();
+}
+
 void HoleFillScript::onFrame() {
     placeCursorRing(*circle, 0.33f, object(), Backward, FillLayer);
     playParticle = fingerAtWork() && fill();
     if (playParticle) {
         raisePain(2 * static_cast<float>(GameManager::instance->currentLevel) / 100);
         vibrate();
+        AudioManager::instance->SoundLerpOn(AudioManager::Filling);
     } else {
         letPainFall();
+        AudioManager::instance->SoundLerpOff(AudioManager::Filling);
     }
 
     if (pain() > 0.8f)
         ExpressionsScript::instance->SadFace();
-    if (pain() == 1) {
+    if (pain() == 1 && !std::exchange(failedCalledOnce, true)) {
         setEnabled(false);
         GameManager::instance->LevelFailed();
     }
@@ -48,19 +54,13 @@ bool HoleFillScript::fill() {
     return true;
 }
 
-void HoleFillScript::onLateFrame() {
-    AudioManager& audio = *AudioManager::instance;
-    playParticle ? audio.SoundLerpOn(AudioManager::Filling) : audio.SoundLerpOff(AudioManager::Filling);
-    if (playParticle == std::exchange(playedOnce, playParticle))
-        return;
-    playParticle ? particle->play() : particle->stop();
-    if (playParticle)
-        audio.PlaySFX(AudioManager::Filling);
+void HoleFillScript::onWorkBegins() {
+    AudioManager::instance->PlaySFX(AudioManager::Filling);
 }
 
 void HoleFillScript::onDisable() {
+    PointingTool::onDisable();
     stopSounds({AudioManager::Filling});
-    particle->stop();
 }
 
 } // namespace plombix

@@ -1,23 +1,18 @@
 #pragma once
 
-#include "engine/Engine.h"
+#include "classic/PointingTool.h"
 
 namespace plombix {
 
 // The filler: two seconds on a cavity close it. It hurts more from level to level, so it needs its pauses.
-class HoleFillScript : public Script {
-public:
-    Ref<Particles> particle;
-    Ref<Object> circle;
-
-private:
+class HoleFillScript : public PointingTool {
+    void onStart() override;
     void onFrame() override;
-    void onLateFrame() override;
     void onDisable() override;
+    void onWorkBegins() override;
     bool fill();
 
-    bool playParticle = false;
-    bool playedOnce = false;
+    bool failedCalledOnce = false;
 };
 
 } // namespace plombix

@@ -7,6 +7,8 @@
 
 namespace plombix {
 
+class Particles;
+
 // All the data of the clinic: levels, rewards, prices, patients and materials.
 struct LevelManager {
     static constexpr int designCount = 9;
@@ -51,6 +53,9 @@ struct LevelManager {
     };
     struct FadedTeethDesigns {
         std::vector<Material> teethDesignsFaded;
+    };
+    struct ParticlesData {
+        std::vector<Ref<Particles>> particles;
     };
 
     LevelsData _LevelsData;

@@ -2,6 +2,7 @@
 
 #include "classic/GridMaskCounter.h"
 #include "engine/Engine.h"
+#include "engine/space/TextureCamera.h"
 #include "engine/space/TriggerProbe.h"
 
 namespace plombix {
@@ -10,6 +11,8 @@ namespace plombix {
 class MaskEnableOnTrigger : public Component, public TriggerListener {
 public:
     Ref<GridMaskCounter> gridMaskCounter;
+    Ref<SpriteMask> spriteMask;
+    Ref<RotationTween> tweenRotation;
 
 private:
     void onTriggerEnter(Object& other) override;

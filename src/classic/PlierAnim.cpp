@@ -33,11 +33,11 @@ void PlierAnim::onFrame() {
         touchPos = pointer().position();
     if (fingerAtWork()) {
         raisePain(0.4f);
-        if (glm::distance(touchPos, pointer().position()) > 17.2f)
+        if (const float touchDistance = glm::distance(touchPos, pointer().position()); touchDistance > 17.2f)
             pull();
         if (pain() >= 0.83f && UIHandler::instance->is2x)
             halveReward();
-        if (pain() == 1) {
+        if (pain() == 1 && !std::exchange(failedCalledOnce, true)) {
             setEnabled(false);
             AudioManager::instance->sounds.at(AudioManager::PullCreak)->setEnabled(false);
             GameManager::instance->LevelFailed();

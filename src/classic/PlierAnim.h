@@ -8,8 +8,10 @@ namespace plombix {
 // The pliers on a tooth. The pull is a clip that runs while the finger drags, and hurts for as long as it is down.
 class PlierAnim : public Script {
 public:
-    static inline Event<> onPain;
-    static inline Event<> onRelieve;
+    using OnPain = Event<>;
+    using OnRelieve = Event<>;
+    static inline OnPain onPain;
+    static inline OnRelieve onRelieve;
 
     PlierAnim();
 
@@ -38,6 +40,7 @@ private:
     bool calledOnce = false;
     bool intervalSoundStarted = false;
     bool finalPush = false;
+    bool failedCalledOnce = false;
 };
 
 } // namespace plombix

@@ -3,14 +3,16 @@
 namespace plombix {
 
 void PlierToolScript::onCreate() {
-    defaulUpperRotation = upperHandle->localEuler();
-    defaulLowerRotation = lowerhandle->localEuler();
+    const Vec3 upper = upperHandle->localEuler();
+    const Vec3 lower = lowerhandle->localEuler();
+    std::tie(defaulUpperXRotation, defaulUpperYRotation, defaulUpperZRotation) = std::tie(upper.x, upper.y, upper.z);
+    std::tie(defaulLowerXRotation, defaulLowerYRotation, defaulLowerZRotation) = std::tie(lower.x, lower.y, lower.z);
 }
 
 void PlierToolScript::onFrame() {
-    const Vec3 opening{0, 0, -50 * std::abs(object().localPosition.y)};
-    upperHandle->setLocalEuler(defaulUpperRotation + opening);
-    lowerhandle->setLocalEuler(defaulLowerRotation + opening);
+    const float opening = 50 * std::abs(object().localPosition.y); // degrees
+    upperHandle->setLocalEuler({defaulUpperXRotation, defaulUpperYRotation, defaulUpperZRotation - opening});
+    lowerhandle->setLocalEuler({defaulLowerXRotation, defaulLowerYRotation, defaulLowerZRotation - opening});
 }
 
 } // namespace plombix

@@ -13,8 +13,8 @@ private:
     void onCreate() override;
     void onFrame() override;
 
-    Vec3 defaulUpperRotation{0};
-    Vec3 defaulLowerRotation{0};
+    float defaulUpperXRotation = 0, defaulUpperYRotation = 0, defaulUpperZRotation = 0;
+    float defaulLowerXRotation = 0, defaulLowerYRotation = 0, defaulLowerZRotation = 0;
 };
 
 } // namespace plombix

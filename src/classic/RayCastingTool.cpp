@@ -25,8 +25,12 @@ void RayCastingTool::onFrame() {
         audio.PlaySFX(ScraperWater);
     }
     playParticle = fingerAtWork() && scrape();
-    if (!playParticle)
+    if (playParticle) {
+        audio.SoundLerpOn(ScraperMotor);
+        audio.SoundLerpOn(ScraperWater);
+    } else {
         letPainFall();
+    }
 }
 
 bool RayCastingTool::scrape() {
@@ -44,24 +48,19 @@ bool RayCastingTool::scrape() {
     return true;
 }
 
-void RayCastingTool::onLateFrame() {
-    AudioManager& audio = *AudioManager::instance;
-    if (playParticle) {
-        audio.SoundLerpOn(ScraperMotor);
-        audio.SoundLerpOn(ScraperWater);
-    }
-    if (playParticle == std::exchange(playedOnce, playParticle))
-        return;
-    for (const Ref<Particles>& effect : {particle, dirtparticle})
-        playParticle ? effect->play() : effect->stop();
+void RayCastingTool::onWorkBegins() {
+    dirtparticle->play();
     // Scraping hits and misses many times a second; the sounds must not pile up.
-    if (playParticle && !audio.sounds.at(ScrapeHit)->isPlaying())
+    if (AudioManager& audio = *AudioManager::instance; !audio.sounds.at(ScrapeHit)->isPlaying())
         audio.PlaySFXOneShot(ScrapeHit);
 }
 
-void RayCastingTool::onDisable() {
-    particle->stop();
+void RayCastingTool::onWorkEnds() {
     dirtparticle->stop();
+}
+
+void RayCastingTool::onDisable() {
+    PointingTool::onDisable();
     stopSounds({ScraperMotor, ScraperWater, ScrapeHit});
 }
 

@@ -1,27 +1,26 @@
 #pragma once
 
 #include "classic/Event.h"
-#include "engine/Engine.h"
+#include "classic/PointingTool.h"
 
 namespace plombix {
 
 // The scaler: scrapes the dirt off a tooth, one triangle a frame, wherever it points.
-class RayCastingTool : public Script {
+class RayCastingTool : public PointingTool {
 public:
-    static inline Event<> onHappy;
+    using OnHappy = Event<>;
+    static inline OnHappy onHappy;
 
-    Ref<Particles> particle, dirtparticle;
-    Ref<Object> circle;
+    Ref<Particles> dirtparticle;
 
 private:
     void onStart() override;
     void onFrame() override;
-    void onLateFrame() override;
     void onDisable() override;
+    void onWorkBegins() override;
+    void onWorkEnds() override;
     bool scrape();
 
-    bool playParticle = false;
-    bool playedOnce = false;
     bool mainSoundPlayedOnce = false;
 };
 

@@ -9,6 +9,10 @@ namespace plombix {
 
 using enum AudioManager::Effect;
 
+void ShapeToolScript::onStart() {
+    showPainBar();
+}
+
 void ShapeToolScript::onFrame() {
     placeCursorRing(*circle, 0.3f, object(), Backward, ShapeLayer);
     if (!fingerAtWork()) {
@@ -19,7 +23,10 @@ void ShapeToolScript::onFrame() {
         AudioManager::instance->PlaySFX(Shaping);
     }
     playParticle = fingerAtWork() && grind();
-    playParticle ? raisePain(3) : letPainFall();
+    if (playParticle)
+        raisePain(3);
+    else
+        letPainFall();
 }
 
 bool ShapeToolScript::grind() {
@@ -36,16 +43,12 @@ bool ShapeToolScript::grind() {
     return true;
 }
 
-void ShapeToolScript::onLateFrame() {
-    if (playParticle == std::exchange(playedOnce, playParticle))
-        return;
-    playParticle ? particle->play() : particle->stop();
-    if (playParticle)
-        AudioManager::instance->PlaySFX(ScrapeHit);
+void ShapeToolScript::onWorkBegins() {
+    AudioManager::instance->PlaySFX(ScrapeHit);
 }
 
 void ShapeToolScript::onDisable() {
-    particle->stop();
+    PointingTool::onDisable();
     stopSounds({ScrapeHit, Shaping});
 }
 

@@ -1,23 +1,17 @@
 #pragma once
 
-#include "engine/Engine.h"
+#include "classic/PointingTool.h"
 
 namespace plombix {
 
 // The grinder: takes the lumps off a corner tooth, one triangle a frame. It stings, but never loses the level.
-class ShapeToolScript : public Script {
-public:
-    Ref<Particles> particle;
-    Ref<Object> circle;
-
-private:
+class ShapeToolScript : public PointingTool {
+    void onStart() override;
     void onFrame() override;
-    void onLateFrame() override;
     void onDisable() override;
+    void onWorkBegins() override;
     bool grind();
 
-    bool playParticle = false;
-    bool playedOnce = false;
     bool mainSoundPlayedOnce = false;
 };
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Engine.h"
+#include "engine/space/Mesh.h"
 
 namespace plombix {
 
@@ -9,6 +10,7 @@ class TeethRef : public Component {
 public:
     int teethPos = 0;
     Ref<Particles> particle; // plays when the tooth is finished
+    SharedMesh fineMesh;     // dearer to draw, so the tooth wears it only when dirt must come off in small flakes
     Ref<Object> plier;
     Ref<Object> hole;
     Ref<Object> braces;

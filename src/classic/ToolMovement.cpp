@@ -11,15 +11,20 @@ float axis(bool negative, bool positive) {
 } // namespace
 
 void ToolMovement::onStart() {
-    curRot = upright = toEuler(object().rotation());
+    curRot = toEuler(object().rotation());
+    minX = curRot.x - MaxTiltAngle;
+    maxX = curRot.x + MaxTiltAngle;
+    minZ = curRot.z - MaxTiltAngle;
+    maxZ = curRot.z + MaxTiltAngle;
 }
 
 void ToolMovement::onFrame() {
     const float vertical = axis(keys().held(Key::S), keys().held(Key::W));
     const float horizontal =
         axis(keys().held(Key::A) || keys().held(Key::Left), keys().held(Key::D) || keys().held(Key::Right));
-    curRot += Vec3(vertical, 0, horizontal) * clock().delta * tiltSpeed;
-    curRot = glm::clamp(curRot, upright - MaxTiltAngle, upright + MaxTiltAngle);
+    const float step = clock().delta * tiltSpeed;
+    curRot.x = glm::clamp(curRot.x + vertical * step, minX, maxX);
+    curRot.z = glm::clamp(curRot.z + horizontal * step, minZ, maxZ);
     object().setRotation(fromEuler(curRot));
 }
 

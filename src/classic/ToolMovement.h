@@ -15,7 +15,7 @@ private:
     void onFrame() override;
 
     Vec3 curRot{0};
-    Vec3 upright{0};
+    float minX = 0, maxX = 0, minZ = 0, maxZ = 0;
 };
 
 } // namespace plombix

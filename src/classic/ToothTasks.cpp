@@ -42,7 +42,10 @@ void giveTask(GameManager& game, int position, GPType type) {
             .setEnabled(false);
         game.renderTeethRef->renderTeethObjects.at(position)->setActive(true);
         break;
-    case GPType::Dirt: addOverlay(tooth, type, material, DirtLayer); break;
+    case GPType::Dirt:
+        enamel.mesh = tooth.get<TeethRef>().fineMesh;
+        addOverlay(tooth, type, material, DirtLayer);
+        break;
     case GPType::Fill:
         enamel.setEnabled(false);
         tooth.get<TeethRef>().hole->setActive(true).attach<TeethIndicator>();

@@ -21,7 +21,7 @@ void TouchManager::onFrame() {
         return;
     if (pointer().wentDown())
         drag.begin(*gObj, Camera::main());
-    else if (pointer().held())
+    else if (pointer().held() && inBounds)
         drag.follow(*gObj, Camera::main(), minUp, maxUp);
 }
 

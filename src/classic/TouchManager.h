@@ -8,6 +8,8 @@ namespace plombix {
 // ToolRotate's lifting of the tool on its own, for a mouse.
 class TouchManager : public Script {
 public:
+    static inline PerRun<bool> inBounds{true}; // the tool may be lifted
+
     void GetObject();
 
 private:

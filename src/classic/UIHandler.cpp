@@ -240,7 +240,7 @@ void UIHandler::Next() {
 Routine UIHandler::loadNextLevel() {
     playClick();
     LevelCompletePanel->setActive(false);
-    GameManager::instance->walkPatient(GameManager::PatientSpot.x, 7);
+    GameManager::instance->walkPatient(GameManager::PatientSpot.x, GameManager::RightDoor);
     AnimatorState::Jhatka();
     co_await nextFrame();
     leaveFromInside();

@@ -63,6 +63,7 @@ public:
     Ref<Object> RewardedVideo, video_popup;
     bool is2x = true; // both are cleared when the pliers have hurt and the reward is cut
     bool is3x = true;
+    int totalCoins = 0; // the balance just before the level's reward was credited
 
     void LevelCompleted();
     void daliyRewardClaim();

@@ -59,8 +59,7 @@ Routine UIHandler::openThankbutton() {
 int UIHandler::beginClaim(int times) {
     AudioManager::instance->PlaySFX(AudioManager::CoinsClaimed);
     claimCoins = 0;
-    const GameManager& game = *GameManager::instance;
-    const int64_t total = game.coinsBeforeReward + int64_t{times} * game.levelReward;
+    const int64_t total = totalCoins + int64_t{times} * GameManager::instance->levelReward;
     return static_cast<int>(std::min<int64_t>(total, INT_MAX));
 }
 

@@ -95,8 +95,8 @@ void buildWorkbench(Scene& scene) {
     aids.attach<WorkingInEditor>()._gos = {aids.add("First"), aids.add("Second")};
     label(scene,
           "Click to cut the ball and call the teddy.\nSwipe to spin the star. Drag the plier.\n"
-          "Arrows circle the camera, W A S D tilt the scaler, K takes a screenshot.",
-          {0, -560}, 22);
+          "Arrows circle the camera. W A S D tilt the scaler.\nK takes a screenshot.",
+          {0, -530}, 28);
 }
 
 } // namespace plombix

@@ -151,6 +151,18 @@ TEST(LevelData, AnUnplayableLevelIsRefusedByItsNumber) {
     }
 }
 
+TEST(LevelData, TheLaterLevelsCanBeFilledFromTheEarlierOnes) {
+    LevelManager data;
+    auto& levels = data._LevelsData._Levels;
+    levels.resize(100);
+    for (size_t index = 0; index < 50; ++index)
+        levels[index]._gamePlays.resize(index); // the count tells the levels apart
+    data.After50Levels();
+    data.After80Levels();
+    for (const auto& [copy, original] : {std::pair(49, 49), {50, 20}, {79, 49}, {80, 30}, {99, 49}})
+        EXPECT_EQ(std::ssize(levels[copy]._gamePlays), original);
+}
+
 TEST(LevelData, DealingGivesEveryToothOnceEvenWhenAllAreNeeded) {
     const Player player;
     LevelManager data = withLevels(R"([[{"Dirt": [1, 2, 3, 4, 7, 8, 9, 10]}, {"Shape": [0, 5, 6, 11]}]])");

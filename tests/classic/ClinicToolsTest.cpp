@@ -2,6 +2,8 @@
 #include "classic/BracesJointScript.h"
 #include "classic/GridMaskCounter.h"
 #include "classic/RenderTeethRef.h"
+#include "classic/ToolRotate.h"
+#include "classic/TouchManager.h"
 #include "engine/space/Camera.h"
 #include "engine/space/MeshCollider.h"
 #include "engine/space/TextureCamera.h"
@@ -10,7 +12,15 @@
 namespace plombix {
 namespace {
 
-using ClinicTools = ClinicVisit;
+struct ClinicTools : ClinicVisit {
+    // One that begins with a filling too painful for one press.
+    int lateFillingLevel() {
+        enter(0);
+        const auto& levels = game().levelManager->_LevelsData._Levels;
+        const auto beginsWithFilling = [](const auto& level) { return level._gamePlays[0].type == GPType::Fill; };
+        return static_cast<int>(std::find_if(levels.begin() + 50, levels.end(), beginsWithFilling) - levels.begin());
+    }
+};
 
 Vec2 onScreen(const Object& object) {
     return Camera::main().toScreen(object.position());
@@ -44,6 +54,15 @@ TEST_F(ClinicTools, TheToolKeepsPaceWithTheFingerStopsWithItAndStaysInTheMouth) 
     player.drag({390, 300}, {-390, -600});
     EXPECT_NEAR(game().toolParent->localEuler().y, 65, 0.5f);
     EXPECT_NEAR(tool.position().y, 2.2f, 1e-3f);
+}
+
+TEST_F(ClinicTools, TheMouseControlLiftsALittleHigherAndTurnsNothing) {
+    play(FillLevel);
+    game().toolParent->get<ToolRotate>().setEnabled(false);
+    game().toolParent->get<TouchManager>().setEnabled(true);
+    player.drag({-380, -500}, {380, 300});
+    EXPECT_NEAR(game().currentTool->position().y, 4.38f, 1e-3f);
+    EXPECT_EQ(game().currentTool->position().x, 0);
 }
 
 TEST_F(ClinicTools, TheCameraLeansTowardACornerAndComesBack) {
@@ -98,21 +117,36 @@ TEST_F(ClinicTools, TwoSecondsOfFillingCloseACavity) {
 }
 
 TEST_F(ClinicTools, HoldingAFillingTooLongLosesALateLevelAndRestartReplaysIt) {
-    enter(0);
-    const auto& levels = game().levelManager->_LevelsData._Levels;
-    const auto beginsWithFilling = [](const auto& level) { return level._gamePlays[0].type == GPType::Fill; };
-    const int late =
-        static_cast<int>(std::find_if(levels.begin() + 50, levels.end(), beginsWithFilling) - levels.begin());
+    const int late = lateFillingLevel();
     play(late);
     steerTool(player, *game().nextTarget());
     player.wait(1.1f);
     EXPECT_TRUE(looksSad());
     player.up();
     ASSERT_TRUE(player.waitUntil([&] { return player.canPress("Restart"); }, 5));
+    EXPECT_TRUE(player.sees("LettingGoLesson"));
     EXPECT_EQ(preferences().getInt("coins"), 0);
 
     solve(player);
     EXPECT_EQ(preferences().getInt("level"), late + 1);
+}
+
+TEST_F(ClinicTools, WhoeverLetsGoAtTheSignEvenSlowlyLosesNeitherLevelNorCoins) {
+    constexpr float Reaction = 0.3f;
+    for (const int level : {lateFillingLevel(), int{ChangeLevel}}) {
+        play(level);
+        const Object& target = *game().nextTarget();
+        steerTool(player, target);
+        ASSERT_TRUE(player.waitUntil([&] { return player.sees("LetGo"); }, 2));
+        EXPECT_TRUE(player.sees("PainBar"));
+        EXPECT_TRUE(player.ear().heard("effects/boy_ouch"));
+        player.wait(Reaction);
+        player.up();
+        EXPECT_TRUE(player.waitUntil([&] { return !player.sees("LetGo"); }, 1));
+        EXPECT_LT(painShown(), 0.1f);
+        EXPECT_EQ(game().nextTarget(), &target);
+        EXPECT_EQ(game().levelReward, game().CalculateLevelScore());
+    }
 }
 
 TEST_F(ClinicTools, APullMovesOnlyWithTheFingerAndLeavesTheChosenDesign) {
@@ -221,7 +255,10 @@ TEST_F(ClinicTools, TheWireRunsOnlyBetweenBracketsThatAreOn) {
 TEST_F(ClinicTools, GrindingStingsButCostsNeitherTheLevelNorCoins) {
     play(ShapeLevel);
     float worst = 0;
-    player.afterEachFrame = [&] { worst = std::max(worst, painShown()); };
+    player.afterEachFrame = [&] {
+        worst = std::max(worst, painShown());
+        ASSERT_FALSE(player.sees("LetGo"));
+    };
     solve(player);
     EXPECT_GT(worst, 0.5f);
     EXPECT_EQ(preferences().getInt("coins"), game().CalculateLevelScore());

@@ -1,4 +1,5 @@
 #include "core/aids/AutoCharacterSetup.h"
+#include "core/aids/WorkingInEditor.h"
 #include "engine/space/Camera.h"
 #include "engine/space/MeshRenderer.h"
 #include "support/Player.h"
@@ -53,6 +54,15 @@ TEST_F(Workbench, ScreenshotsAreNumberedAcrossRuns) {
         player.load("Workbench");
     }
     EXPECT_EQ(saved, (std::vector<std::string>{"Screenshot1.png", "Screenshot2.png"}));
+}
+
+TEST_F(Workbench, TheEditorsChoresNumberTheObjectsAndAddCoins) {
+    auto& chores = player.script<WorkingInEditor>();
+    preferences().setInt("coins", 5);
+    chores.changeNameAndTexts();
+    chores.addcoins();
+    EXPECT_EQ(chores._gos.back()->name, "Char_2");
+    EXPECT_EQ(preferences().getInt("coins"), 10005);
 }
 
 TEST_F(Workbench, APoseIsCopiedOntoTheFirstNamesake) {

@@ -90,6 +90,7 @@ void SpaceRenderer::draw(const Rect& view) {
     for (const Coat coat : {Plain, Textured, SeeThrough})
         drawCoat(coat, models);
     glDisable(GL_CULL_FACE);
+    glFlush(); // the device fills the surfaces while their outlines are being traced
     ink_.draw(models, camera, projection);
     glDepthMask(GL_TRUE);
 }

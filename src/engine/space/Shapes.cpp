@@ -131,18 +131,18 @@ Mesh tube(const std::vector<Vec3>& path, const std::vector<float>& radii, int si
     });
 }
 
-Mesh loop(int Steps, float radius, const std::function<Vec3(float)>& path) {
-    constexpr int sides = 10;
-    return grid(sides, Steps, [&](int column, int row) {
-        const float angle = FullTurn * row / Steps;
+Mesh loop(int steps, float radius, const std::function<Vec3(float)>& path) {
+    constexpr int Sides = 7;
+    return grid(Sides, steps, [&](int column, int row) {
+        const float angle = FullTurn * row / steps;
         const Vec3 heading = glm::normalize(path(angle + 0.02f) - path(angle - 0.02f));
-        const Vec3 normal = aroundHeading(heading, {0, 0, 1}, FullTurn * column / sides);
+        const Vec3 normal = aroundHeading(heading, {0, 0, 1}, FullTurn * column / Sides);
         return Vertex{path(angle) + normal * radius, normal};
     });
 }
 
-Mesh hoop(float radius, float thickness) {
-    return loop(36, thickness / 2, [&](float angle) { return radius * Vec3(std::sin(angle), std::cos(angle), 0); });
+Mesh hoop(float radius, float thickness, int steps) {
+    return loop(steps, thickness / 2, [&](float angle) { return radius * Vec3(std::sin(angle), std::cos(angle), 0); });
 }
 
 Mesh cushion(float thickness, const std::function<Vec2(float)>& outline) {

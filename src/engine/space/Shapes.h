@@ -30,7 +30,7 @@ Mesh tube(const std::vector<Vec3>& path, const std::vector<float>& radii, int si
 Mesh loop(int steps, float radius, const std::function<Vec3(float angle)>& path);
 
 // A ring that faces -z.
-Mesh hoop(float radius, float thickness);
+Mesh hoop(float radius, float thickness, int steps = 18);
 
 // A cushion that faces -z, whose edge is `outline` at each angle (radians, clockwise from the top).
 Mesh cushion(float thickness, const std::function<Vec2(float angle)>& outline);

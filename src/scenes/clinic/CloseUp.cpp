@@ -6,6 +6,7 @@
 #include "classic/SwipeHint.h"
 #include "engine/space/Camera.h"
 #include "engine/space/Light.h"
+#include "engine/space/ScreenPin.h"
 #include "engine/space/Shapes.h"
 #include "scenes/clinic/Models.h"
 #include "scenes/clinic/PaintScenes.h"
@@ -15,6 +16,8 @@
 #include "scenes/clinic/Tools.h"
 #include "scenes/clinic/models/Head.h"
 #include "scenes/clinic/models/Mouth.h"
+#include "scenes/pieces/Hints.h"
+#include "scenes/pieces/Pictures.h"
 
 namespace plombix {
 
@@ -86,10 +89,15 @@ void addCamera(Object& set, GameManager& game) {
     follower.speed = 3;
 }
 
-void addSwipeHint(Object& effects) {
-    Object& hand = effects.add("SwipeHand").setActive(false);
-    hand.attach<Image>(sprite("hint/hand"));
-    effects.attach<SwipeHint>().hand = hand;
+// A ring on the tooth that comes next, and the hand that leads to it.
+void addHints(Object& effects, GameManager& game) {
+    for (const Ref<Object>& tooth : game.teethPositions) {
+        Object& place = effects.add("Target");
+        place.attach<ScreenPin>(tooth->add("Front", Vec3(0, 0, -mouth::ToothSize.z / 2)));
+        showWhile(ringHint(place, Vec2(0), 130),
+                  [&game, tooth] { return game.nextTarget() == tooth.get() && game.currentTool->active(); });
+    }
+    effects.attach<SwipeHint>().hand = namedPicture(effects, "SwipeHand", "hint/hand").object().setActive(false);
 }
 
 } // namespace
@@ -106,7 +114,7 @@ void addCloseUp(Scene& scene, GameManager& game) {
     addTeeth(set, effects, game);
     addPatientInChair(set, game);
     addCamera(set, game);
-    addSwipeHint(effects);
+    addHints(effects, game);
 }
 
 } // namespace plombix

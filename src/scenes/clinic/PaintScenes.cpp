@@ -13,20 +13,26 @@ namespace {
 
 // A scene is one unit across, as a texture's coordinates are.
 constexpr float CellSize = 1.f / GridMaskCounter::CellsAcross;
+constexpr float DabSize = 2.2f * CellSize; // dabs overlap, so that no gaps show
 constexpr float BrushRadius = 0.09f;
+
+void addCell(GridMaskCounter& counter, Vec2 at, Sprite dab) {
+    Object& cell = counter.object().add("Cell", at);
+    cell.attach<SphereCollider>(0);
+    auto& script = cell.attach<MaskEnableOnTrigger>();
+    script.gridMaskCounter = counter;
+    script.spriteMask = cell.attach<SpriteMask>(dab, DabSize);
+    script.spriteMask->setEnabled(false);
+    script.tweenRotation = addIdleTween<RotationTween>(cell, Vec3(0), {0, 0, 135}, 0.3f, Ease::OutQuad);
+}
 
 void addGrid(Object& paintScene, int position) {
     auto& counter = paintScene.attach<GridMaskCounter>();
     counter.GridRef = position;
     const Sprite dab = sprite("clinic3d/dab");
     for (int row = 0; row < GridMaskCounter::CellsAcross; ++row)
-        for (int column = 0; column < GridMaskCounter::CellsAcross; ++column) {
-            Object& cell = paintScene.add("Cell", (Vec2(column, row) + 0.5f) * CellSize - 0.5f);
-            cell.attach<SphereCollider>(0);
-            cell.attach<SpriteMask>(dab, 2.2f * CellSize).setEnabled(false);
-            cell.attach<MaskEnableOnTrigger>().gridMaskCounter = counter;
-            addIdleTween<RotationTween>(cell, Vec3(0), {0, 0, 135}, 0.3f, Ease::OutQuad);
-        }
+        for (int column = 0; column < GridMaskCounter::CellsAcross; ++column)
+            addCell(counter, (Vec2(column, row) + 0.5f) * CellSize - 0.5f, dab);
 }
 
 void addDesigns(Object& paintScene) {

@@ -97,7 +97,7 @@ const Outfit& outfitOf(int patient) {
 }
 
 void addPatients(Object& waitingRoom, GameManager& game) {
-    constexpr Vec3 Door{7, GameManager::PatientSpot.y, GameManager::PatientSpot.z};
+    constexpr Vec3 Door{GameManager::RightDoor, GameManager::PatientSpot.y, GameManager::PatientSpot.z};
     Object& holder = waitingRoom.add("PatientHolder", Door);
     addIdleTween<PositionTween>(holder, Door, GameManager::PatientSpot, WalkTime, Ease::OutSine);
 

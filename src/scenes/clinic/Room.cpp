@@ -33,7 +33,8 @@ Object& addFramedPicture(Object& room, const std::string& picture, Vec2 size, Co
 
 void addClock(Object& room) {
     Object& face =
-        addModel(room, "Clock", hoop(0.42f, 0.13f).colored(palette::Pink), Glossy, {0.1f, 3.35f, WallZ - 0.1f});
+        addModel(room, "Clock", hoop(0.42f, 0.13f, 36).colored(palette::Pink), Glossy, {1.42f, 2.52f, WallZ - 0.1f});
+    face.setScale(0.85f);
     addModel(face, "Dial", sheet(Vec2(0.8f)), decal("clock"));
     const auto hand = [&](const char* name, float length, float radius, Color color) -> Object& {
         return addModel(face, name, tube({{0, 0, 0}, {0, length, 0}}, {radius}, 6), {.color = color}, {0, 0, -0.03f});
@@ -47,7 +48,7 @@ void addClock(Object& room) {
 void addFixtures(Object& room) {
     addStanding(room, "Cabinet", cabinetModel(), {1.6f, 0, WallZ - 0.5f}, 2.1f);
     addStanding(room, "Lamp", lampModel(), {-2.42f, 0, 2.85f}, 0.8f);
-    addFramedPicture(room, "window", {1.15f, 1.15f}, White, {1.5f, 2.8f});
+    addFramedPicture(room, "window", {1.15f, 1.15f}, White, {0.25f, 2.95f});
     addClock(room);
     addModel(room, "Wall", wallModel(), {}, {0, 0, WallZ});
     addModel(room, "Floor", floorModel(), decal("floor"), {0, 0, WallZ});
@@ -64,8 +65,8 @@ std::vector<Ref<Object>> addChairs(Object& room) {
 std::vector<Ref<Object>> addDecorations(Object& room) {
     const std::vector<Ref<Object>> decorations{
         addStanding(room, "Plant", plantModel(), {1.25f, 0, 0.9f}, 0.8f),
-        addFramedPicture(room, "rainbow", {0.86f, 0.6f}, palette::Yellow, {-1.0f, 3.4f}),
-        addStanding(room, "Balloons", balloonsModel(), {1.2f, 0, 1.3f}, 0.5f),
+        addFramedPicture(room, "rainbow", {0.86f, 0.6f}, palette::Yellow, {-1.02f, 3.3f}),
+        addStanding(room, "Balloons", balloonsModel(), {1.3f, 0, 1.1f}, 0.5f).setScale(0.72f),
         addStanding(room, "FishBowl", fishStandModel(), {-0.95f, 0, -0.75f}, 0.9f).setScale(0.8f),
         addStanding(room, "Teddy", teddyModel(), {0.92f, 0, -0.75f}, 1.1f, 18).setScale(0.75f),
     };

@@ -29,9 +29,13 @@ Material patterned(const std::string& picture, float alpha = 1) {
 }
 
 void addMaterials(LevelManager& data) {
-    Material filling = Enamel;
-    filling.color.a = 0;
-    data._materials.materials = {patterned("design/1"), {}, patterned("rotten"), {}, patterned("dirt"), filling, {}};
+    data._materials.materials.resize(static_cast<size_t>(GPType::Shape) + 1);
+    const auto overlay = [&](GPType type) -> Material& { return data._materials.materials[static_cast<size_t>(type)]; };
+    overlay(GPType::Bling) = patterned("design/1");
+    overlay(GPType::Change) = patterned("rotten");
+    overlay(GPType::Dirt) = patterned("dirt");
+    overlay(GPType::Fill) = Enamel;
+    overlay(GPType::Fill).color.a = 0;
     for (int design = 0; design < LevelManager::designCount; ++design) {
         data._teethDesigns.teethDesigns.push_back(patterned(toText("design/", design)));
         data._teethDesignsFaded.teethDesignsFaded.push_back(patterned(toText("design/", design), 0.5f));
@@ -86,7 +90,8 @@ void addLumps(Object& tooth, const SharedMesh& enamel) {
 }
 
 void addBracket(TeethRef& parts) {
-    Object& marker = addModel(parts.object(), "BracesIndicate", hoop(0.16f, 0.08f), Tartar, {0, 0, Front - 0.04f});
+    Object& marker = addModel(parts.object(), "BracesIndicate", hoop(0.16f, 0.08f).colored(palette::Purple), Enamel,
+                              {0, 0, Front - 0.04f});
     marker.setActive(false).tag = nameOf(GPType::Braces);
     marker.attach<SphereCollider>(0.1f);
     marker.attach<TeethIndicator>();
@@ -131,6 +136,7 @@ Object& addTooth(Object& set, Object& effects, int position) {
 
     auto& parts = tooth.attach<TeethRef>();
     parts.teethPos = position;
+    parts.fineMesh = share(mouth::finelyCutTooth(sign));
     parts.particle = addPinnedParticles(effects, tooth, sparkles());
     parts.plier = addToothPliers(tooth, position);
     parts.hole = addModel(tooth, "hole", mouth::toothWithCavity(sign), patterned("cavity")).setActive(false);

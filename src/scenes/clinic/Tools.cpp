@@ -43,7 +43,7 @@ struct Tool {
     // The ring slides along its x, and would stand at `xAtTool` if the tooth touched the tool.
     Object& addCursorRing(float xAtTool) const {
         Object& rail = front.add("CursorRail", Vec3(0, 0, xAtTool - 0.04f)).setLocalEuler({0, LeftToTeeth, 0});
-        return addModel(rail, "Cursor", hoop(0.13f, 0.03f).turned({0, 90, 0}), {.color = palette::Yellow},
+        return addModel(rail, "Cursor", hoop(0.13f, 0.03f, 14).turned({0, 90, 0}), {.color = palette::Yellow},
                         {xAtTool - 0.2f, 0, 0});
     }
 

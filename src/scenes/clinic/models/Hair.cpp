@@ -16,14 +16,14 @@ Vec3 onSkull(float around, float down, float lift = 0) {
 
 // Covers the skull from the crown down to `hairline(around)`, where it curls under so that its edge is outlined.
 Mesh scalp(const std::function<float(float around)>& hairline) {
-    constexpr float CurlShare = 0.25f;
-    constexpr float thickness = 0.09f;
-    return surface(56, 12, [&](float u, float v) {
+    constexpr float CurlShare = 0.375f;
+    constexpr float Thickness = 0.09f;
+    return surface(48, 8, [&](float u, float v) {
         const float around = 360 * u - 180;
         const float curl = glm::radians(180 * std::min(v / CurlShare, 1.f));
         const float climb = std::max(v - CurlShare, 0.f) / (1 - CurlShare);
         const float down = hairline(std::abs(around)) * (1 - climb) + 3 * std::sin(curl);
-        return onSkull(around, down, 0.015f + thickness * (1 - std::cos(curl)) / 2);
+        return onSkull(around, down, 0.015f + Thickness * (1 - std::cos(curl)) / 2);
     });
 }
 
@@ -56,7 +56,7 @@ Mesh curls() {
          {Row{8, 0, 0, 1}, {27, -130, 130, 6}, {46, -112, 112, 9}, {68, 72, 115, 2}, {68, -115, -72, 2}}) {
         for (int curl = 0; curl < row.count; ++curl) {
             const float around = glm::mix(row.from, row.to, float(curl) / std::max(row.count - 1, 1));
-            mop += ball(0.23f, 15).at(onSkull(around, row.down, 0.06f));
+            mop += ball(0.22f).at(onSkull(around, row.down, 0.13f));
         }
     }
     return mop;

@@ -25,18 +25,20 @@ Mesh moustache(const Head& head) {
         .paired();
 }
 
-// A row of woolly tufts from ear to ear, thickest at the chin.
-Mesh beard(const Head& head, float tuftRadius) {
-    constexpr int TuftsPerSide = 6;
+// A wavy band from ear to ear, thickest at the chin.
+Mesh beard(const Head& head, float thickness) {
+    constexpr int StepsPerSide = 8;
     const Vec3 mouth{0, -0.52f * head.jawLength, 0};
-    Mesh tufts;
-    for (int tuft = -TuftsPerSide; tuft <= TuftsPerSide; ++tuft) {
-        const float side = float(tuft) / TuftsPerSide;
-        const float angle = glm::radians(95 * side);
+    std::vector<Vec3> path;
+    std::vector<float> radii;
+    for (int step = -StepsPerSide; step <= StepsPerSide; ++step) {
+        const float side = float(step) / StepsPerSide;
+        const float angle = glm::radians(112 * side);
         const Vec3 root = head.skinToward(mouth, {std::sin(angle), -0.8f * std::cos(angle), -0.3f});
-        tufts += ball(tuftRadius * (1 - 0.35f * std::abs(side)), 15).at(root);
+        radii.push_back(thickness * (1 - 0.6f * std::abs(side)) * (step % 2 == 0 ? 1.12f : 0.84f));
+        path.push_back(root - Vec3(0, 0, 0.12f + thickness * std::cos(angle / 2))); // clear of the skin, to be outlined
     }
-    return tufts;
+    return tube(path, radii);
 }
 
 } // namespace
@@ -85,7 +87,7 @@ Mesh Head::facialHair(LevelManager::FaceType type) const {
     case Moustache: return moustache(*this).colored(rgb(0x3a2c33));
     case BlueMoustache: return moustache(*this).colored(rgb(0x3d9bf0));
     case BrownMoustache: return moustache(*this).colored(rgb(0x8a5028));
-    case BigBeard: return beard(*this, 0.24f).colored(rgb(0xb8571d));
+    case BigBeard: return beard(*this, 0.23f).colored(rgb(0xb8571d));
     case GreyBeard: return (beard(*this, 0.19f) + moustache(*this)).colored(rgb(0xe2e6f0));
     case ChinSpot: return ball(0.035f, 12).colored(rgb(0x6b3d24)).at(skinAt({0.36f, -0.87f * jawLength}));
     case Plain: break;

@@ -42,7 +42,7 @@ Vec3 lipLine(float angle) {
 Mesh gum(float sign) {
     const Mesh ridge = surface(12, 6, [&](float u, float v) {
         const Vec2 section = 0.44f * heading(220 * v - 110 - 45 * sign);
-        return onArc(85 - 170 * u, ToothRadius - 0.28f + section.x, MiddleHeight + sign * 1.16f + section.y);
+        return onArc(85 - 170 * u, ToothRadius - 0.42f + section.x, MiddleHeight + sign * 1.16f + section.y);
     });
     return ridge.colored(rgb(0xff9db0));
 }
@@ -68,9 +68,13 @@ Mesh throat() {
     });
 }
 
+float undented(Vec2) {
+    return 0;
+}
+
 // `dent(spot)` pushes the front in. The back is left open: nobody sees it, and no tool reaches it.
-Mesh toothShape(float sign, const std::function<float(Vec2)>& dent) {
-    const Mesh shape = surface(17, 16, [&](float u, float v) {
+Mesh toothShape(float sign, int rows, const std::function<float(Vec2)>& dent) {
+    const Mesh shape = surface(rows + 1, rows, [&](float u, float v) {
         const float turn = 2 * u - 1;
         const float angle = glm::radians(85 * turn + 70 * std::pow(turn, 5.f));
         const float y = glm::mix(2 * v - 1, std::sin(glm::radians(180 * v - 90)), 0.75f);
@@ -99,7 +103,7 @@ Vec3 toothCentre(int position) {
 // Rings that spread from the lips over the head, as far round as the camera ever sees.
 Mesh face() {
     const Vec3 inside{0, -0.65f, 0.1f};
-    return surface(56, 13, [&](float u, float v) {
+    return surface(48, 10, [&](float u, float v) {
         const float angle = glm::radians(360 * u);
         const Vec3 lip = glm::normalize(lipLine(angle) - inside);
         const Vec2 evenlySpaced{0.6f * std::sin(angle), std::cos(angle)};
@@ -110,7 +114,7 @@ Mesh face() {
 }
 
 Mesh lips() {
-    return loop(56, 0.06f, lipLine).frontOnly();
+    return loop(48, 0.06f, lipLine).frontOnly();
 }
 
 Mesh shoulders() {
@@ -118,7 +122,7 @@ Mesh shoulders() {
 }
 
 Mesh inside() {
-    const Mesh tongue = ball({0.72f, 0.5f, 0.7f}, 18).turned({0, 0, -10}).at({0.4f, 2.72f, -0.6f}).frontOnly().paired();
+    const Mesh tongue = ball({0.72f, 0.5f, 0.7f}, 15).turned({0, 0, -10}).at({0.4f, 2.72f, -0.6f}).frontOnly().paired();
     const Mesh uvula = tube({{0, 4.1f, -0.3f}, {0, 3.55f, -0.3f}}, {0.08f, 0.13f});
     return gum(1) + gum(-1) + tongue.colored(palette::Pink) + uvula.colored(rgb(0xe8557a)) + throat();
 }
@@ -128,11 +132,16 @@ Mesh headrest() {
 }
 
 Mesh tooth(float rowSign) {
-    return toothShape(rowSign, [](Vec2) { return 0.f; });
+    return toothShape(rowSign, 10, undented);
+}
+
+Mesh finelyCutTooth(float rowSign) {
+    return toothShape(rowSign, 16, undented);
 }
 
 Mesh toothWithCavity(float rowSign) {
-    return toothShape(rowSign, [](Vec2 spot) { return 0.3f * (1 - glm::smoothstep(0.2f, 0.65f, glm::length(spot))); });
+    return toothShape(rowSign, 12,
+                      [](Vec2 spot) { return 0.3f * (1 - glm::smoothstep(0.2f, 0.65f, glm::length(spot))); });
 }
 
 Mesh lump() {
@@ -147,7 +156,7 @@ Mesh lump() {
 
 Mesh bracket() {
     return roundedBox({0.27f, 0.27f, 0.08f}, 0.04f).colored(palette::Steel) +
-           hoop(0.085f, 0.055f).colored(palette::Purple).at({0, 0, -0.06f});
+           hoop(0.085f, 0.055f, 10).colored(palette::Purple).at({0, 0, -0.06f});
 }
 
 } // namespace plombix::mouth

@@ -29,6 +29,8 @@ Mesh inside();
 
 // The teeth face -z. Their texture coordinates span the front.
 Mesh tooth(float rowSign);
+Mesh finelyCutTooth(float rowSign); // has enough triangles for some seconds of scraping
+
 Mesh toothWithCavity(float rowSign);
 // Excess that the grinder takes off.
 Mesh lump();

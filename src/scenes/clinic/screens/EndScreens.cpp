@@ -1,6 +1,7 @@
 // The complete and failed screens. They keep the middle clear for the patient.
 #include "classic/TeethDesignSprites.h"
 #include "scenes/clinic/screens/Fittings.h"
+#include "scenes/clinic/screens/Pain.h"
 #include "scenes/clinic/screens/Screens.h"
 #include "scenes/pieces/Effects.h"
 #include "scenes/pieces/Hints.h"
@@ -78,10 +79,11 @@ Object& offlineNotice(Object& screen, UIHandler& ui) {
 }
 
 Object& newToolNotice(Object& screen, GPType tool) {
-    Object& place = screen.add("NewTool", Vec2(286, 190));
-    rays(place, Vec2(0), 280);
-    pulse(picture(place, taskSprite(tool)).object().setScale(1.3f), 1.08f).setEnabled(true);
-    headline(place, "New tool!", {0, -92}, 38);
+    Object& place = screen.add("NewTool", Vec2(278, 150)).setAngle(-6);
+    rays(place, Vec2(0), 360);
+    picture(place, "clinic/tile").object().setScale(1.15f);
+    pulse(picture(place, taskSprite(tool), {0, 22}).object().setScale(1.2f), 1.08f).setEnabled(true);
+    label(place, "New tool!", {0, -62}, 34);
     return place;
 }
 
@@ -114,8 +116,7 @@ void failedScreen(Object& parent, UIHandler& ui) {
     ui.LevelFailedPanel = screen;
     screen.attach<AudioSource>();
     ui.levelNumFailed = banner(screen);
-    Object& advice = *pill(screen, "Ouch! Take little breaks", {20, -410}, 560, 38).object().parent();
-    picture(advice, "clinic/pain/hurt", {-280, 0}).object().setScale(1.2f);
+    lettingGoLesson(screen, {0, -345});
     Button& again =
         wideButton(screen, "Restart", Tint::Green, "restart", {0, BottomRow}, action(ui, &UIHandler::Restart));
     pulse(again.object(), 1.08f).setEnabled(true);

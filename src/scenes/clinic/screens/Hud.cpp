@@ -1,8 +1,8 @@
 // What is on the screen during a level.
 #include "classic/TasksIcon.h"
 #include "scenes/clinic/screens/Fittings.h"
+#include "scenes/clinic/screens/Pain.h"
 #include "scenes/clinic/screens/Screens.h"
-#include "scenes/pieces/Hints.h"
 
 namespace plombix {
 
@@ -12,28 +12,18 @@ Object& taskIcon(Object& row, GPType type) {
     Object& icon = picture(row, taskSprite(type)).object().setScale(0.86f).setActive(false);
     icon.attach<ScaleTween>(0.86f, 1.1f, 0.3f).setEnabled(false); // the task in hand is the big one
     auto& task = icon.attach<TasksIcon>();
-    task.teethNoX = headline(icon, "", {16, -42}, 38);
-    task.Tick = picture(icon, "clinic/tick", {18, -28}).object().setScale(0.8f).setActive(false);
+    task.teethNoX = headline(icon, "", {26, -30}, 34);
+    task.Tick = picture(icon, "clinic/tick", {22, -24}).object().setScale(0.8f).setActive(false);
     return icon;
 }
 
 void taskRow(Object& parent, UIHandler& ui) {
-    Object& row = parent.add("Tasks", Vec2(-10, 470)).setScale(1.3f);
+    Object& steel = tray(parent, {0, -548}, {620, 176}).object();
+    Object& row = steel.add("Tasks", Vec2(0, 8)).setScale(1.25f);
     ui.taskLine = picture(row, "clinic/task/line").object();
     ui.TasksImages.emplace_back(); // no level has a Bling task
     for (const GPType type : {GPType::Braces, GPType::Change, GPType::Color, GPType::Dirt, GPType::Fill, GPType::Shape})
         ui.TasksImages.emplace_back(taskIcon(row, type));
-}
-
-// It stays hidden until a tool that can hurt is in hand.
-Image& painBar(Object& parent) {
-    Object& frame = namedPicture(parent, "PainBar", "clinic/pain/frame", {-346, 190}).object().setActive(false);
-    Image& fill = picture(frame, "clinic/pain/fill");
-    fill.fill = Fill::FromBottom;
-    fill.fillAmount = 0;
-    picture(frame, "clinic/pain/hurt", {0, 214});
-    picture(frame, "clinic/pain/calm", {0, -214});
-    return fill;
 }
 
 } // namespace
