@@ -43,12 +43,12 @@ void twinklingStars(Object& panel, float y) {
 
 } // namespace
 
-// Only the horizon is a picture: plain colour costs a fraction as much to draw.
+// Only the horizon is a picture, and a small one stretched: plain colour and few texels are far cheaper to draw.
 void meadow(Object& parent) {
     const Vec2 half = Screen::Largest * Vec2(1, 0.5f);
     parent.add("Sky", Vec2(0, half.y / 2)).attach<Image>(half, rgb(0x62c6f3));
     parent.add("Grass", Vec2(0, -half.y / 2)).attach<Image>(half, rgb(0x76d165));
-    picture(parent, "menu/horizon", {0, -20});
+    picture(parent, "menu/horizon", {0, -20}).size = {960, 500};
     cloud(parent, {-250, 760}, 1.2f, 90);
     cloud(parent, {120, 570}, 0.8f, -110);
     cloud(parent, {-350, 90}, 0.7f, 60);
