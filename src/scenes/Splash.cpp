@@ -12,8 +12,8 @@ namespace plombix {
 
 void buildSplash(Scene& scene) {
     meadow(scene);
-    picture(scene, "ui/logo", {0, 276}).object().setScale(0.9f);
-    mascot(scene, {0, -280}).root.setScale(0.86f);
+    picture(scene, "ui/logo", {0, 262}).object().setScale(0.82f);
+    mascot(scene, {0, -280}).root.setScale(0.8f);
 
     scene.add("SplashManager").attach<SplashManager>();
     soundController(scene);

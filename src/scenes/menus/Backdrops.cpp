@@ -48,11 +48,9 @@ void meadow(Object& parent) {
     const Vec2 half = Screen::Largest * Vec2(1, 0.5f);
     parent.add("Sky", Vec2(0, half.y / 2)).attach<Image>(half, rgb(0x62c6f3));
     parent.add("Grass", Vec2(0, -half.y / 2)).attach<Image>(half, rgb(0x76d165));
-    picture(parent, "menu/horizon", {0, -20}).size = {960, 500};
+    picture(parent, "menu/horizon", {0, -50}).size = {960, 440};
     cloud(parent, {-250, 760}, 1.2f, 90);
     cloud(parent, {120, 570}, 0.8f, -110);
-    cloud(parent, {-350, 90}, 0.7f, 60);
-    cloud(parent, {340, 70}, 0.6f, -50);
     for (const Vec2& at : {Vec2(-340, -330), Vec2(350, -300), Vec2(-300, -590), Vec2(30, -610), Vec2(330, -580),
                            Vec2(-160, -780), Vec2(220, -820)})
         picture(parent, "menu/flower", at).object().setAngle(at.x / -30);

@@ -20,7 +20,7 @@ namespace plombix {
 namespace {
 
 void logo(Object& parent, Vec2 at) {
-    Object& object = picture(parent, "ui/logo", at).object().setScale(0.9f);
+    Object& object = picture(parent, "ui/logo", at).object().setScale(0.82f);
     auto& bobbing = object.attach<PlayITween>();
     bobbing.tweenValue = Vec3(at.x, at.y + 14, 0);
     bobbing.duration = 1.6f;
@@ -68,7 +68,7 @@ Clip chasingAGerm(const Mascot& tooth) {
 
 Animator& mascotsAct(Object& parent, Vec2 at) {
     const Mascot tooth = mascot(parent, at);
-    auto& idling = tooth.root.setScale(0.86f).attach<VELUN_MainMenuAnimation>();
+    auto& idling = tooth.root.setScale(0.8f).attach<VELUN_MainMenuAnimation>();
     auto& act = tooth.root.attach<Animator>();
     act.addEntry(chasingAGerm(tooth).event(4, action(idling, &VELUN_MainMenuAnimation::ChumtaDelay)));
     act.setEnabled(false);
@@ -116,7 +116,7 @@ void buildMainMenu(Scene& scene) {
 
     Object& canvas = scene.add("Canvas");
     menu.scaler = canvas.attach<CanvasScaler>();
-    logo(canvas, {0, 276});
+    logo(canvas, {0, 262});
     menu.chumta = mascotsAct(canvas, {0, -280});
 
     CareerModeSelection& levels = careerLevelPopup(canvas);
