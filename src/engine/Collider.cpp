@@ -59,6 +59,9 @@ void Contacts::step() {
 }
 
 std::vector<Contacts::Pair> Contacts::overlaps() const {
+    const auto passive = [](const Side& side) { return side.collider->passive; };
+    if (std::ranges::all_of(sides_, passive))
+        return {};
     std::vector<Corners> boxes;
     std::vector<Rect> upright; // around each box: most pairs lie far apart, and this tells so cheaply
     for (const Side& side : sides_) {
@@ -68,8 +71,8 @@ std::vector<Contacts::Pair> Contacts::overlaps() const {
     std::vector<Pair> pairs;
     for (size_t a = 0; a < boxes.size(); ++a)
         for (size_t b = a + 1; b < boxes.size(); ++b)
-            if (!upright[a].within(upright[b]).empty() && !edgeSeparates(boxes[a], boxes[b]) &&
-                !edgeSeparates(boxes[b], boxes[a]))
+            if (!upright[a].within(upright[b]).empty() && !(passive(sides_[a]) && passive(sides_[b])) &&
+                !edgeSeparates(boxes[a], boxes[b]) && !edgeSeparates(boxes[b], boxes[a]))
                 pairs.emplace_back(sides_[a], sides_[b]);
     return pairs;
 }

@@ -17,6 +17,7 @@ public:
 
     Vec2 size;
     Vec2 offset;
+    bool passive = false; // it waits to be touched: two such never meet, and cost nothing while they are alone
 
     const std::string& tag() const { return object().tag; }
     Vec2 centre() const { return transformed(object().worldMatrix(), offset); }

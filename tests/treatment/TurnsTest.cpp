@@ -1,6 +1,4 @@
 #include "TreatmentVisit.h"
-#include "core/SoundController.h"
-#include "support/Recorder.h"
 
 namespace plombix {
 
@@ -78,23 +76,6 @@ TEST_F(Turns, TheSuctionDrainsTheMouthOnceEvenIfItMeetsTheWaterAgainAndTheWaterC
     EXPECT_LT(glm::distance(placeOf("WaterMouthTool"), home), 0.1);
     player.wait(15.1f);
     EXPECT_EQ(player.object("MouthWater").localScale.x, 1);
-}
-
-TEST(APausedTreatment, HushesTheToolAtWorkUntilItGoesOn) {
-    const auto recorder = std::make_shared<Recorder>();
-    Player player({.speaker = recorder});
-    player.load("GameplayCareerMode_1");
-    sound().StopBgMusic();
-    player.wait(2);
-    ASSERT_TRUE(
-        carry(player, player.object("CylinderOxygenTool"), liveTargets("OxygenCylinderCollider").at(0)->centre()));
-    player.wait(1);
-    player.tap("Pause");
-    player.wait(3);
-    EXPECT_LT(recorder->loudest(1), 0.001);
-    player.tap("Resume");
-    player.wait(3);
-    EXPECT_GT(recorder->loudest(1), 0.02);
 }
 
 } // namespace

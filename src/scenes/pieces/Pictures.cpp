@@ -42,7 +42,9 @@ Text& headline(Object& parent, const std::string& text, Vec2 at, float size, Col
 Collider& trigger(Object& parent, const std::string& tag, Vec2 at, Vec2 size) {
     Object& object = parent.add(tag, at);
     object.tag = tag;
-    return object.attach<Collider>(size);
+    Collider& place = object.attach<Collider>(size);
+    place.passive = true;
+    return place;
 }
 
 } // namespace plombix

@@ -1,25 +1,8 @@
 #include "scenes/pieces/Sounds.h"
 
 #include "core/SoundController.h"
-#include "scenes/pieces/Hints.h"
 
 namespace plombix {
-
-namespace {
-
-// A tool stands still while the game is paused, so its sound must not drone on.
-void hushToolsWhilePaused(SoundController& sounds) {
-    const auto setVolume = [&sounds](float volume) {
-        for (AudioSource* source : sounds.object().all<AudioSource>())
-            if (source->loop && source != sounds._bgMusic.get())
-                source->volume = volume;
-    };
-    cue(
-        sounds.object(), [] { return app().game().clock.scale == 0; }, std::bind_front(setVolume, 0.f),
-        std::bind_front(setVolume, 1.f));
-}
-
-} // namespace
 
 void soundController(Scene& scene) {
     Object& object = scene.add("SoundController");
@@ -61,7 +44,6 @@ void soundController(Scene& scene) {
     sounds._buttonTap_1 = once("button_tap_1");
     sounds._buttonTap_2 = once("button_tap_2");
     sounds._pop = once("pop");
-    hushToolsWhilePaused(sounds);
 }
 
 } // namespace plombix

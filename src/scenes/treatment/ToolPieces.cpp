@@ -35,7 +35,7 @@ std::function<bool()> isSeeking(DragTool& tool) {
 
 Object& asTarget(Image& image, const std::string& tag, Vec2 size) {
     image.object().tag = tag;
-    image.object().attach<Collider>(size);
+    image.object().attach<Collider>(size).passive = true;
     return image.object();
 }
 
