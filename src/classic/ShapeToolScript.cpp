@@ -9,10 +9,6 @@ namespace plombix {
 
 using enum AudioManager::Effect;
 
-void ShapeToolScript::onStart() {
-    showPainBar();
-}
-
 void ShapeToolScript::onFrame() {
     placeCursorRing(*circle, 0.3f, object(), Backward, ShapeLayer);
     if (!fingerAtWork()) {

@@ -6,7 +6,6 @@ namespace plombix {
 
 // The grinder: takes the lumps off a corner tooth, one triangle a frame. It stings, but never loses the level.
 class ShapeToolScript : public PointingTool {
-    void onStart() override;
     void onFrame() override;
     void onDisable() override;
     void onWorkBegins() override;

@@ -26,6 +26,7 @@ void Renderer::drawPlainLayers(App& app, Sprite picture, int count) {
 }
 
 void Renderer::draw(App& app, int multiplier) {
+    space_.prepare();
     openView(app, multiplier);
     app.draw(sprites_);
     if (!sprites_.coversView())

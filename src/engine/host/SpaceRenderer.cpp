@@ -70,7 +70,6 @@ void SpaceRenderer::draw(const Rect& view) {
     const Camera& camera = Camera::main();
     const std::vector<const MeshRenderer*> models = seenBy(camera);
     const Mat4 projection = camera.projection(view);
-    tiles_.film();
 
     GLint viewport[4];
     glGetIntegerv(GL_VIEWPORT, viewport);

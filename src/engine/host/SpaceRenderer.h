@@ -13,6 +13,8 @@ class SpaceRenderer {
 public:
     explicit SpaceRenderer(TextureCache& textures);
 
+    // Before the frame is begun, since drawing into another target would break it in two.
+    void prepare() { tiles_.film(); }
     void draw(const Rect& view);
 
 private:

@@ -40,9 +40,9 @@ TileRenderer::TileRenderer(TextureCache& textures) : textures_(textures), progra
     vertexAttribute(0, 4, sizeof(glm::vec4), 0);
 }
 
-template <class Kind> void TileRenderer::drawTiles(const TextureCamera& camera) {
+template <class Kind> TileRenderer::Batches TileRenderer::seenBy(const TextureCamera& camera) {
     const Mat4 toCamera = glm::inverse(camera.object().worldMatrix());
-    std::map<const Sprite::Info*, std::vector<glm::vec4>> batches;
+    Batches batches;
     for (const Kind* tile : Kind::listed()) {
         if (!tile->object().isWithin(camera.object()))
             continue;
@@ -53,6 +53,10 @@ template <class Kind> void TileRenderer::drawTiles(const TextureCamera& camera) 
                                                           camera.orthographicSize,
                                                       corner * Vec2(toTexel) + Vec2(toTexel.z, toTexel.w));
     }
+    return batches;
+}
+
+void TileRenderer::draw(const Batches& batches) {
     for (const auto& [picture, corners] : batches) {
         textures_.slotFor(Sprite(*picture)).texture().bind();
         glBufferData(GL_ARRAY_BUFFER, corners.size() * sizeof(glm::vec4), corners.data(), GL_STREAM_DRAW);
@@ -61,37 +65,45 @@ template <class Kind> void TileRenderer::drawTiles(const TextureCamera& camera) 
 }
 
 void TileRenderer::film() {
-    targets_.remove_if([](const auto& entry) { return !entry.first; });
-    GLint frame = 0;
-    GLint viewport[4];
-    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &frame);
-    glGetIntegerv(GL_VIEWPORT, viewport);
+    films_.remove_if([](const Film& film) { return !film.camera; });
     for (const TextureCamera* camera : TextureCamera::listed()) {
-        targetOf(*camera).bind();
-        glViewport(0, 0, PictureSize, PictureSize);
-        glClearColor(0, 0, 0, 0);
-        glClear(GL_COLOR_BUFFER_BIT);
-        glDisable(GL_DEPTH_TEST);
-        glEnable(GL_BLEND);
-        program_.use();
-        glBindVertexArray(layout_);
-        glBindBuffer(GL_ARRAY_BUFFER, buffer_);
-        glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-        drawTiles<SpriteMask>(*camera);
-        glBlendFunc(GL_DST_ALPHA, GL_ZERO);
-        drawTiles<MaskedSprite>(*camera);
+        Film& film = filmOf(*camera);
+        if (Shot shot{seenBy<SpriteMask>(*camera), seenBy<MaskedSprite>(*camera)}; film.shown != shot) {
+            film.shown = std::move(shot);
+            expose(film);
+        }
     }
+}
+
+void TileRenderer::expose(Film& film) {
+    GLint frame = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &frame);
+    film.target.bind();
+    glViewport(0, 0, PictureSize, PictureSize);
+    glClearColor(0, 0, 0, 0);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glDisable(GL_DEPTH_TEST);
+    glEnable(GL_BLEND);
+    program_.use();
+    glBindVertexArray(layout_);
+    glBindBuffer(GL_ARRAY_BUFFER, buffer_);
+
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    draw(film.shown->masks);
+    glBlendFunc(GL_DST_ALPHA, GL_ZERO);
+    draw(film.shown->sprites);
     glBindFramebuffer(GL_FRAMEBUFFER, frame);
-    glViewport(viewport[0], viewport[1], viewport[2], viewport[3]);
 }
 
 Texture& TileRenderer::pictureOf(const TextureCamera& camera) {
-    return targetOf(camera).texture();
+    return filmOf(camera).target.texture();
 }
 
-RenderTarget& TileRenderer::targetOf(const TextureCamera& camera) {
-    const auto found = std::ranges::find(targets_, &camera, [](const auto& entry) { return entry.first.get(); });
-    return found != targets_.end() ? found->second : targets_.emplace_back(camera, glm::ivec2(PictureSize)).second;
+TileRenderer::Film& TileRenderer::filmOf(const TextureCamera& camera) {
+    const auto found = std::ranges::find(films_, &camera, [](const Film& film) { return film.camera.get(); });
+    if (found != films_.end())
+        return *found;
+    return films_.emplace_back(Film{camera, RenderTarget(glm::ivec2(PictureSize)), {}});
 }
 
 } // namespace plombix

@@ -47,20 +47,24 @@ void addFacialHair(Object& head, GameManager& game) {
     game.brownMoustache = add("BrownMoustache", BrownMoustache);
 }
 
-// Near things come first: what they hide then costs nothing to draw.
-void addPatientInChair(Object& set, GameManager& game) {
-    Object& head = set.add("Head", mouth::HeadCentre).setScale(mouth::HeadScale);
-    game.lips = addModel(head, "Lips", mouth::lips()).get<MeshRenderer>();
-    game.face = addModel(head, "Face", mouth::face() + CloseUpHead.noseAndEars().frontOnly()).get<MeshRenderer>();
-    addExpressions(head);
-    addFacialHair(head, game);
-
+void addOutfits(Object& head, GameManager& game) {
     const SharedMesh shoulders = share(mouth::shoulders());
     for (int patient = 0; patient < std::ssize(game.levelManager->_CharacterData._characters); ++patient) {
         Object& outfit = addModel(head, "Hair", outfitOf(patient).hair).setActive(false);
         addModel(outfit, "Shirt", shoulders, {.color = outfitOf(patient).shirt});
         game.outfits.emplace_back(outfit);
     }
+}
+
+// Near things come first: what they hide then costs nothing to draw.
+void addPatientInChair(Object& set, GameManager& game) {
+    Object& head = set.add("Head", mouth::HeadCentre).setScale(mouth::HeadScale);
+    addFacialHair(head, game);
+
+    addOutfits(head, game);
+    game.lips = addModel(head, "Lips", mouth::lips()).get<MeshRenderer>();
+    game.face = addModel(head, "Face", mouth::face() + CloseUpHead.noseAndEars().frontOnly()).get<MeshRenderer>();
+    addExpressions(head);
     addModel(set, "Mouth", mouth::inside());
     addModel(head, "Bib", sheet({1.5f, 1.05f}), decal("bib"), {0, -1.92f, -0.25f});
     addModel(head, "Headrest", mouth::headrest(), Glossy);
@@ -89,13 +93,18 @@ void addCamera(Object& set, GameManager& game) {
     follower.speed = 3;
 }
 
+bool awaitsTool(const Object& tooth, const GameManager& game) {
+    constexpr float Near = 0.7f; // the tool hovers 0.45 in front of a tooth's middle
+    return game.nextTarget() == &tooth && game.currentTool->active() &&
+           glm::distance(game.currentTool->position(), tooth.position()) > Near;
+}
+
 // A ring on the tooth that comes next, and the hand that leads to it.
 void addHints(Object& effects, GameManager& game) {
     for (const Ref<Object>& tooth : game.teethPositions) {
         Object& place = effects.add("Target");
         place.attach<ScreenPin>(tooth->add("Front", Vec3(0, 0, -mouth::ToothSize.z / 2)));
-        showWhile(ringHint(place, Vec2(0), 130),
-                  [&game, tooth] { return game.nextTarget() == tooth.get() && game.currentTool->active(); });
+        showWhile(ringHint(place, Vec2(0), 130), [&game, tooth] { return awaitsTool(*tooth, game); });
     }
     effects.attach<SwipeHint>().hand = namedPicture(effects, "SwipeHand", "hint/hand").object().setActive(false);
 }

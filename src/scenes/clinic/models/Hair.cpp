@@ -46,17 +46,24 @@ Mesh spike(float lean, float height) {
     return tube({{0, 0, 0}, {0.3f * lean, 0.6f * height, 0}, {lean, height, 0}}, {0.17f, 0.12f, 0.025f});
 }
 
+// The front of a ball, with all its corners spent on the outline.
+Mesh curl() {
+    return surface(18, 4, [](float u, float v) {
+        const float fromFront = glm::radians(120 * v);
+        return 0.22f * Vec3(heading(-360 * u) * std::sin(fromFront), -std::cos(fromFront));
+    });
+}
+
 Mesh curls() {
     struct Row {
         float down, from, to;
         int count;
     };
     Mesh mop = scalp([](float around) { return framing(around, 45, 88); });
-    for (const Row row :
-         {Row{8, 0, 0, 1}, {27, -130, 130, 6}, {46, -112, 112, 9}, {68, 72, 115, 2}, {68, -115, -72, 2}}) {
-        for (int curl = 0; curl < row.count; ++curl) {
-            const float around = glm::mix(row.from, row.to, float(curl) / std::max(row.count - 1, 1));
-            mop += ball(0.22f).at(onSkull(around, row.down, 0.13f));
+    for (const Row row : {Row{8, 0, 0, 1}, {27, -90, 90, 4}, {46, -84, 84, 7}, {68, 80, 80, 1}, {68, -80, -80, 1}}) {
+        for (int place = 0; place < row.count; ++place) {
+            const float around = glm::mix(row.from, row.to, float(place) / std::max(row.count - 1, 1));
+            mop += curl().at(onSkull(around, row.down, 0.13f));
         }
     }
     return mop;

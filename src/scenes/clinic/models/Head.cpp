@@ -38,7 +38,7 @@ Mesh beard(const Head& head, float thickness) {
         radii.push_back(thickness * (1 - 0.6f * std::abs(side)) * (step % 2 == 0 ? 1.12f : 0.84f));
         path.push_back(root - Vec3(0, 0, 0.12f + thickness * std::cos(angle / 2))); // clear of the skin, to be outlined
     }
-    return tube(path, radii);
+    return tube(path, radii, 8);
 }
 
 } // namespace

@@ -56,7 +56,7 @@ OpenCloseTween& fadePanel(Object& parent) {
     Object& sheet = veil(parent, "FadePanel", palette::Blue).object();
     sheet.layer = Layer::Fade;
     pulse(picture(sheet, "ui/mascot").object().setScale(1.2f), 1.08f).setEnabled(true);
-    return sheet.attach<OpenCloseTween>(OpenCloseTween::Look::Veil, 0.6f);
+    return sheet.attach<OpenCloseTween>(OpenCloseTween::Look::Veil, 0.9f); // the screens change 1 s in
 }
 
 } // namespace

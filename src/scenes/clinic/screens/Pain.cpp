@@ -41,7 +41,7 @@ void addWarning(Object& hud, const Image& bar) {
 
 Image& painBar(Object& hud) {
     Image& fill = gauge(hud, "PainBar", {-340, 190});
-    fill.object().parent()->setActive(false); // until a tool that can hurt is in hand
+    fill.object().parent()->setActive(false); // until a tool shows it
     addWarning(hud, fill);
     return fill;
 }
