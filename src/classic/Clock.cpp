@@ -1,17 +1,14 @@
 #include "classic/Clock.h"
 
-#include <chrono>
-#include <ctime>
+#include "services/Device.h"
+
+#include <cmath>
 
 namespace plombix::classic {
 
 void Clock::onFrame() {
-    const auto now = std::chrono::system_clock::now();
-    const std::time_t whole = std::chrono::system_clock::to_time_t(now);
-    const std::chrono::duration<float> fraction = now - std::chrono::system_clock::from_time_t(whole);
-    std::tm time{};
-    localtime_r(&whole, &time);
-    show(static_cast<float>((time.tm_hour * 60 + time.tm_min) * 60 + time.tm_sec) + fraction.count());
+    constexpr double SecondsPerDay = 24 * 60 * 60;
+    show(static_cast<float>(std::fmod(service<Device>().localTime(), SecondsPerDay)));
 }
 
 void Clock::show(float secondsSinceMidnight) {

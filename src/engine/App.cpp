@@ -115,10 +115,6 @@ int randomInt(int low, int high) {
     return app().random().range(low, high);
 }
 
-float randomFloat(float low, float high) {
-    return app().random().range(low, high);
-}
-
 Object* findObject(std::string_view name) {
     return app().game().root().search([&](Object& object) { return object.active() && object.name == name; });
 }

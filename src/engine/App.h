@@ -100,7 +100,6 @@ const Screen& screen();
 void setTimeScale(float scale);
 
 int randomInt(int low, int high); // `high` is excluded
-float randomFloat(float low, float high);
 
 // The outside services, by the type of their interface.
 template <class T> T& provide(std::shared_ptr<T> implementation) {

@@ -40,6 +40,20 @@ void Collider::onEnable() {
     contacts.sides_.push_back({*this, spell_});
 }
 
+void Collider::onDestroy() {
+    object().stage().contacts.takeLeaveOf(*this);
+}
+
+// By the next step there would be nothing left to tell the other side about.
+void Contacts::takeLeaveOf(const Collider& doomed) const {
+    const auto leaves = [&](const Side& one, const Side& other) {
+        return one.collider.get() == &doomed && other.live();
+    };
+    for (const Pair& pair : touching_)
+        if (leaves(pair.first, pair.second) || leaves(pair.second, pair.first))
+            tell(pair, &Script::onContactExit);
+}
+
 void Contacts::step() {
     std::erase_if(sides_, [](const Side& side) { return !side.live(); });
     const std::vector<Pair> now = overlaps();

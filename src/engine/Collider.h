@@ -27,6 +27,7 @@ private:
     friend class Contacts;
 
     void onEnable() override;
+    void onDestroy() override;
 
     uint64_t spell_ = 0; // tells each time it is switched on from all others
 };
@@ -51,6 +52,7 @@ private:
     using Pair = std::pair<Side, Side>;
 
     std::vector<Pair> overlaps() const;
+    void takeLeaveOf(const Collider& doomed) const;
     static void tell(const Pair& pair, void (Script::*event)(Collider&));
 
     std::vector<Side> sides_;

@@ -24,17 +24,13 @@ float eased(Ease ease, float t) {
     case Ease::Linear: return t;
     case Ease::InQuad: return glm::quadraticEaseIn(t);
     case Ease::OutQuad: return glm::quadraticEaseOut(t);
-    case Ease::InOutQuad: return glm::quadraticEaseInOut(t);
-    case Ease::InSine: return glm::sineEaseIn(t);
     case Ease::OutSine: return glm::sineEaseOut(t);
     case Ease::InOutSine: return glm::sineEaseInOut(t);
-    case Ease::InExpo: return glm::exponentialEaseIn(t);
     case Ease::OutExpo: return glm::exponentialEaseOut(t);
     case Ease::InBack: return glm::backEaseIn(t);
     case Ease::OutBack: return glm::backEaseOut(t);
     case Ease::OutBounce: return glm::bounceEaseOut(t);
     case Ease::InOutBounce: return glm::bounceEaseInOut(t);
-    case Ease::OutElastic: return glm::elasticEaseOut(t);
     case Ease::Spring: return spring(t);
     }
     return t;

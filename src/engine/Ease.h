@@ -6,17 +6,13 @@ enum class Ease {
     Linear,
     InQuad,
     OutQuad,
-    InOutQuad,
-    InSine,
     OutSine,
     InOutSine,
-    InExpo,
     OutExpo,
     InBack,
     OutBack,
     OutBounce,
     InOutBounce,
-    OutElastic,
     Spring,
 };
 

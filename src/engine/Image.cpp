@@ -23,7 +23,7 @@ Rect Image::filledPart() const {
     Rect part = bounds();
     const Vec2 missing = size * (1 - std::clamp(fillAmount, 0.f, 1.f));
     part.max -= Vec2(fill == Fill::FromLeft, fill == Fill::FromBottom) * missing;
-    part.min += Vec2(fill == Fill::FromRight, fill == Fill::FromTop) * missing;
+    part.min.x += fill == Fill::FromRight ? missing.x : 0;
     return part;
 }
 

@@ -4,7 +4,7 @@
 
 namespace plombix {
 
-enum class Fill { Whole, FromLeft, FromRight, FromBottom, FromTop, Clockwise };
+enum class Fill { Whole, FromLeft, FromRight, FromBottom, Clockwise };
 
 // A sprite on the screen, or without one a box of plain colour. A negative scale of its object flips it.
 class Image : public Graphic {

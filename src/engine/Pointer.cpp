@@ -24,7 +24,7 @@ Object* Pointer::targetAt(Vec2 point) const {
 }
 
 void Pointer::dispatch() {
-    wentDown_ = wentUp_ = false;
+    wentDown_ = false;
     movement_ = Vec2(0);
     for (const Touch& touch : std::exchange(queued_, {})) {
         if (touch.kind == Touch::Down && !held_)
@@ -43,11 +43,9 @@ void Pointer::letGo() {
 }
 
 void Pointer::goDown(Vec2 point) {
-    const Graphic* hit = hitTest_(point);
     position_ = pressPoint_ = point;
     held_ = wentDown_ = true;
-    onGraphic_ = hit != nullptr;
-    pressed_ = boundAncestor(hit);
+    pressed_ = targetAt(point);
     send(PointerEvent::Down);
 }
 
@@ -66,7 +64,6 @@ void Pointer::goTo(Vec2 point) {
 void Pointer::goUp(bool mayClick) {
     const bool clicks = mayClick && (!dragging_ || targetAt(position_) == pressed_.get());
     held_ = false;
-    wentUp_ = true;
     send(PointerEvent::Up);
     if (clicks)
         send(PointerEvent::Click);

@@ -18,9 +18,6 @@ public:
     Vec2 movement() const { return movement_; } // in this frame, while held
     bool held() const { return held_; }
     bool wentDown() const { return wentDown_; } // in this frame
-    bool wentUp() const { return wentUp_; }
-    bool dragging() const { return dragging_; }   // still true during the release's events
-    bool onGraphic() const { return onGraphic_; } // the last press landed on an image that takes hits
     Object* pressed() const { return pressed_.get(); }
 
     // The object that a press there would go to.
@@ -53,9 +50,7 @@ private:
     Vec2 pressPoint_{0};
     bool held_ = false;
     bool wentDown_ = false;
-    bool wentUp_ = false;
     bool dragging_ = false;
-    bool onGraphic_ = false;
 };
 
 } // namespace plombix

@@ -79,7 +79,7 @@ void PreferenceFile::Close::operator()(sqlite3* database) const {
 
 Preferences::Values PreferenceFile::load() {
     try {
-        openForWriting();
+        openForWriting(OpenPatienceMs);
         return readAll();
     } catch (const Failure& failure) {
         if (!failure.isDamage)
@@ -94,7 +94,7 @@ void PreferenceFile::save(const Preferences::Values& changes) {
         throw Failure(SQLITE_CANTOPEN);
     try {
         if (!database_)
-            openForWriting();
+            openForWriting(SavePatienceMs);
         sqlite3_busy_timeout(database_.get(), SavePatienceMs);
         run(database_.get(), "BEGIN IMMEDIATE");
         for (const auto& [key, value] : changes)
@@ -114,16 +114,17 @@ void PreferenceFile::open(const std::string& name, int flags) {
     sqlite3_busy_timeout(database, OpenPatienceMs);
 }
 
-void PreferenceFile::openForWriting() {
+void PreferenceFile::openForWriting(int patienceMs) {
     std::error_code ignored; // opening reports it
     fs::create_directories(path_.parent_path(), ignored);
     open(uriOf(path_), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+    sqlite3_busy_timeout(database_.get(), patienceMs);
     // Two games that create the file together can block each other here, and SQLite then does not wait by itself.
     const auto useLog = [&] {
         return sqlite3_exec(database_.get(), "PRAGMA journal_mode = WAL", nullptr, nullptr, nullptr);
     };
     for (int tries = 1; tries < 5 && useLog() == SQLITE_BUSY; ++tries)
-        sqlite3_sleep(20);
+        sqlite3_sleep(patienceMs / 100);
     check(useLog());
     run(database_.get(), "PRAGMA synchronous = NORMAL;"
                          "CREATE TABLE IF NOT EXISTS preferences (key TEXT PRIMARY KEY, value) WITHOUT ROWID");

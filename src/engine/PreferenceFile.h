@@ -30,7 +30,7 @@ private:
     };
 
     void open(const std::string& name, int flags);
-    void openForWriting();
+    void openForWriting(int patienceMs);
     Preferences::Values readAll();
     Preferences::Values readWithoutWriting();
     void setAside();

@@ -49,11 +49,6 @@ Wait endOfFrame() {
     return {0, Time::Real, FramePhase::End};
 }
 
-Routine until(std::function<bool()> holds) {
-    while (!holds())
-        co_await nextFrame();
-}
-
 Strand::Strand(Routine routine, std::string name, const Clock& clock)
     : root_(std::move(routine)), current_(root_.handle_), name_(std::move(name)), clock_(clock) {
     current_.promise().strand = this;

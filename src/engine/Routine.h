@@ -80,7 +80,6 @@ Wait seconds(float duration);
 Wait realSeconds(float duration);
 Wait nextFrame();
 Wait endOfFrame();
-Routine until(std::function<bool()> holds);
 
 // A started routine, with those that it awaits.
 class Strand {

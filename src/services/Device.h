@@ -6,12 +6,6 @@ namespace plombix {
 
 enum class Orientation { Portrait, PortraitUpsideDown, LandscapeLeft, LandscapeRight };
 
-struct TimeOfDay {
-    int hour = 0;
-    int minute = 0;
-    int second = 0;
-};
-
 // The phone itself.
 class Device {
 public:
@@ -31,7 +25,6 @@ public:
     // Seconds since 1970. These clocks ignore the time scale and run on while the game is suspended.
     virtual double utcTime() const = 0;
     virtual double localTime() const = 0;
-    TimeOfDay timeOfDay() const;
 };
 
 } // namespace plombix

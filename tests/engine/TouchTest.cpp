@@ -116,5 +116,13 @@ TEST_F(Contact, SwitchingMeetsAfreshReparentingDoesNotAndTurningCounts) {
     EXPECT_EQ(target.exits, 2);
 }
 
+TEST_F(Contact, ADestroyedTargetIsLeftOnce) {
+    Feeler &tool = feeler({0, 0}), &target = feeler({80, 0});
+    player.wait(0.1f);
+    target.object().destroy();
+    player.wait(0.1f);
+    EXPECT_EQ(tool.exits, 1);
+}
+
 } // namespace
 } // namespace plombix

@@ -13,15 +13,13 @@ public:
 
     void update() override;
 
-    // The peak of each frame so far; 1 is full scale.
-    const std::vector<float>& peaks() const { return peaks_; }
-    float loudest(float lastSeconds) const;
+    float loudest(float lastSeconds) const; // 1 is full scale
 
 private:
     explicit Recorder(ALCdevice* device);
 
     ALCdevice* device_;
-    std::vector<float> peaks_;
+    std::vector<float> peaks_; // of each frame so far
 };
 
 } // namespace plombix
