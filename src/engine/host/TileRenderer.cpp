@@ -93,6 +93,7 @@ void TileRenderer::expose(Film& film) {
     glBlendFunc(GL_DST_ALPHA, GL_ZERO);
     draw(film.shown->sprites);
     glBindFramebuffer(GL_FRAMEBUFFER, frame);
+    glFinish(); // or a software device stops for it in mid-frame, and then waits for all else that has been drawn too
 }
 
 Texture& TileRenderer::pictureOf(const TextureCamera& camera) {

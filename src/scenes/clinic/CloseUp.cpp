@@ -66,7 +66,6 @@ void addPatientInChair(Object& set, GameManager& game) {
     game.face = addModel(head, "Face", mouth::face() + CloseUpHead.noseAndEars().frontOnly()).get<MeshRenderer>();
     addExpressions(head);
     addModel(set, "Mouth", mouth::inside());
-    addModel(head, "Bib", sheet({1.5f, 1.05f}), decal("bib"), {0, -1.92f, -0.25f});
     addModel(head, "Headrest", mouth::headrest(), Glossy);
 }
 

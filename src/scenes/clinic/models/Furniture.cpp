@@ -45,12 +45,12 @@ Mesh wallModel() {
 
 // Squares that each carry the whole tile picture, from the wall toward the camera.
 Mesh floorModel() {
-    constexpr float side = 1.5f;
-    const Mesh square = sheet(Vec2(side)).turned({90, 0, 0});
+    constexpr float Side = 1.5f;
+    const Mesh square = sheet(Vec2(Side)).turned({90, 0, 0});
     Mesh floor;
     for (int row = 0; row < 7; ++row) {
         for (int column = -4; column <= 4; ++column)
-            floor += square.at({column * side, 0, -(row + 0.5f) * side});
+            floor += square.at({column * Side, 0, -(row + 0.5f) * Side});
     }
     return floor;
 }
@@ -88,7 +88,8 @@ Mesh frameModel(Vec2 size, Color color) {
 }
 
 Mesh plantModel() {
-    Mesh plant = pot(0.27f, 0.42f).colored(Red) + hoop(0.26f, 0.09f).turned({90, 0, 0}).colored(Red).at({0, 0.41f, 0});
+    Mesh plant =
+        pot(0.27f, 0.42f).colored(Orange) + hoop(0.26f, 0.09f).turned({90, 0, 0}).colored(Orange).at({0, 0.41f, 0});
     const Mesh leaf = ball({0.12f, 0.36f, 0.04f}, 14).at({0, 0.36f, 0});
     for (const float lean : {-52.f, 52.f, -26.f, 26.f, 0.f}) {
         const bool outer = std::abs(lean) > 40 || lean == 0;

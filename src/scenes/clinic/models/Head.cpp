@@ -76,7 +76,7 @@ Mesh Head::eyePatch() const {
 
 Mesh Head::noseAndEars() const {
     const Mesh ear =
-        ball({0.16f, 0.2f, 0.1f}) + ball({0.07f, 0.11f, 0.04f}, 12).colored(rgb(0xf0cfc8)).at({0.04f, 0, -0.08f});
+        ball({0.16f, 0.2f, 0.1f}) + ball({0.07f, 0.11f, 0.04f}, 10).colored(rgb(0xf0cfc8)).at({0.04f, 0, -0.08f});
     return ball({0.11f, 0.085f, 0.09f}).colored(rgb(0xffebe6)).at(skinAt({0, -0.15f}) + Vec3(0, 0, -0.03f)) +
            ear.at({1.05f, -0.08f, -0.14f}).paired();
 }

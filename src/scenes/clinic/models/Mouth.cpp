@@ -123,7 +123,7 @@ Mesh shoulders() {
 
 Mesh inside() {
     const Mesh tongue = ball({0.72f, 0.5f, 0.7f}, 15).turned({0, 0, -10}).at({0.4f, 2.72f, -0.6f}).frontOnly().paired();
-    const Mesh uvula = tube({{0, 4.1f, -0.3f}, {0, 3.55f, -0.3f}}, {0.08f, 0.13f});
+    const Mesh uvula = tube({{0, 4.1f, -0.3f}, {0, 3.55f, -0.3f}}, {0.08f, 0.13f}, 8);
     return gum(1) + gum(-1) + tongue.colored(palette::Pink) + uvula.colored(rgb(0xe8557a)) + throat();
 }
 
