@@ -52,9 +52,22 @@ InkRenderer::InkRenderer() : program_(VertexSource, FragmentSource) {
 
 void InkRenderer::draw(const std::vector<const MeshRenderer*>& models, const Camera& camera, const Mat4& projection) {
     corners_.clear();
-    for (const MeshRenderer* model : models)
-        if (model->material.finish != Finish::Flat && !model->material.seeThrough())
-            outline(*model, camera.object().position(), camera.focalLength);
+    auto before = std::exchange(outlines_, {});
+    for (const MeshRenderer* model : models) {
+        if (model->material.finish == Finish::Flat || model->material.seeThrough())
+            continue;
+        const Pose pose{model->mesh,
+                        model->mesh->triangleCount(),
+                        model->object().worldMatrix(),
+                        Vec3(model->material.color),
+                        camera.object().position(),
+                        camera.focalLength};
+        Outline& outline = outlines_[model] = std::move(before[model]);
+        if (outline.pose != pose)
+            outline = {pose, trace(pose)};
+        corners_.insert(corners_.end(), outline.corners.begin(), outline.corners.end());
+    }
+
     program_.use();
     glUniformMatrix4fv(program_.uniform("projection"), 1, GL_FALSE, glm::value_ptr(projection));
     glBindVertexArray(layout_);
@@ -63,28 +76,31 @@ void InkRenderer::draw(const std::vector<const MeshRenderer*>& models, const Cam
     glDrawArrays(GL_TRIANGLES, 0, corners_.size());
 }
 
-void InkRenderer::outline(const MeshRenderer& model, Vec3 eye, float focalLength) {
-    const Mat4 toWorld = model.object().worldMatrix();
+std::vector<InkRenderer::Corner> InkRenderer::trace(const Pose& pose) {
+    const Mat4& toWorld = pose.toWorld;
+    const Vec3 eye = pose.eye;
     const float scale = glm::length(Vec3(toWorld[0]));
-    contour_.clear();
-    traceContour(*model.mesh, Vec3(glm::inverse(toWorld) * glm::vec4(eye, 1)), contour_);
+    std::vector<ContourPoint> contour;
+    traceContour(*pose.mesh, Vec3(glm::inverse(toWorld) * glm::vec4(eye, 1)), contour);
 
     const auto edgesAt = [&](const ContourPoint& point) {
         const Vec3 middle(toWorld * glm::vec4(point.position, 1));
         const float distance = glm::distance(middle, eye);
-        const float reach = HalfWidth * distance / focalLength;
+        const float reach = HalfWidth * distance / pose.focalLength;
         const Vec3 outward = glm::normalize(Vec3(toWorld * glm::vec4(point.normal, 0))) * reach;
         // The inner half of the stroke must come as far toward the eye as the surface bulges under it.
         const float bulge = glm::min(2.4f * glm::sqrt(point.bend * scale * reach) + 2 * reach, 0.4f);
-        const Vec3 ink = inkFor(point.color * Vec3(model.material.color));
+        const Vec3 ink = inkFor(point.color * pose.color);
         return std::pair<Corner, Corner>{{glm::mix(middle - outward, eye, bulge / distance), ink, -1},
                                          {glm::mix(middle + outward, eye, 0.4f * bulge / distance), ink, 1}};
     };
-    for (size_t i = 0; i < contour_.size(); i += 2) {
-        const auto [innerFrom, outerFrom] = edgesAt(contour_[i]);
-        const auto [innerTo, outerTo] = edgesAt(contour_[i + 1]);
-        corners_.insert(corners_.end(), {innerFrom, outerFrom, innerTo, innerTo, outerFrom, outerTo});
+    std::vector<Corner> corners;
+    for (size_t i = 0; i < contour.size(); i += 2) {
+        const auto [innerFrom, outerFrom] = edgesAt(contour[i]);
+        const auto [innerTo, outerTo] = edgesAt(contour[i + 1]);
+        corners.insert(corners.end(), {innerFrom, outerFrom, innerTo, innerTo, outerFrom, outerTo});
     }
+    return corners;
 }
 
 } // namespace plombix

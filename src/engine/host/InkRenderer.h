@@ -3,6 +3,8 @@
 #include "engine/host/Gl.h"
 #include "engine/space/Contour.h"
 
+#include <map>
+
 namespace plombix {
 
 class Camera;
@@ -24,12 +26,26 @@ private:
         float across; // -1 on the inner edge of the stroke, 1 on the outer
     };
 
-    void outline(const MeshRenderer& model, Vec3 eye, float focalLength);
+    // All that a model's outline depends on.
+    struct Pose {
+        SharedMesh mesh;
+        int triangleCount;
+        Mat4 toWorld;
+        Vec3 color, eye;
+        float focalLength;
+        bool operator==(const Pose&) const = default;
+    };
+    struct Outline {
+        Pose pose;
+        std::vector<Corner> corners;
+    };
+
+    static std::vector<Corner> trace(const Pose& pose);
 
     Program program_;
     GlName layout_{glGenVertexArrays, glDeleteVertexArrays};
     GlName buffer_{glGenBuffers, glDeleteBuffers};
-    std::vector<ContourPoint> contour_;
+    std::map<const MeshRenderer*, Outline> outlines_; // of the last frame: most models stand still
     std::vector<Corner> corners_;
 };
 

@@ -89,7 +89,7 @@ const Outfit& outfitOf(int patient) {
         outfit(Tuft, 0xe8792f, Blue),    outfit(Buns, 0x4a3052, Pink),       outfit(Curls, 0x3a2c33, Yellow),
         outfit(Bob, 0x3a3d6b, Mint),     outfit(Pigtails, 0xffd23f, Purple), outfit(Cap, 0x7a4420, Red),
         outfit(Tuft, 0x3a2c33, Green),   outfit(Topknot, 0x3a2c33, Orange),  outfit(Bald, 0xd8dde8, rgb(0x5b8def)),
-        outfit(Bob, 0xff7ab8, Yellow),   outfit(Curls, 0xb8571d, Mint),      outfit(Tuft, 0x3d9bf0, Purple),
+        outfit(Bob, 0xff7ab8, Yellow),   outfit(Tuft, 0xb8571d, Mint),       outfit(Tuft, 0x3d9bf0, Purple),
         outfit(Topknot, 0xd8dde8, Pink), outfit(Bald, 0x8a5028, Orange),     outfit(Pigtails, 0x7a4fd0, Green),
         outfit(Cap, 0x3a2c33, Blue),     outfit(Buns, 0x39d0a5, Red),        outfit(Curls, 0x7a4fd0, Yellow),
     };
