@@ -4,6 +4,8 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include <algorithm>
+
 namespace plombix {
 
 void Particles::play() {
@@ -49,13 +51,16 @@ void Particles::emit() {
         return choices.at(random.range(0, static_cast<int>(choices.size())));
     };
     const Vec2 way = heading(style.direction + style.spread * draw({-0.5f, 0.5f}));
-    flying_.push_back({.sprite = pick(style.sprites),
-                       .color = pick(style.colors),
-                       .place = style.area * Vec2{draw({-0.5f, 0.5f}), draw({-0.5f, 0.5f})},
-                       .velocity = way * draw(style.speed),
-                       .size = draw(style.size),
-                       .spin = draw(style.spin),
-                       .life = draw(style.life)});
+    const Sprite picture = pick(style.sprites);
+    // Those with one picture stay together, so that they are drawn in one go.
+    flying_.insert(std::ranges::find(flying_, picture, &Particle::sprite),
+                   {.sprite = picture,
+                    .color = pick(style.colors),
+                    .place = style.area * Vec2{draw({-0.5f, 0.5f}), draw({-0.5f, 0.5f})},
+                    .velocity = way * draw(style.speed),
+                    .size = draw(style.size),
+                    .spin = draw(style.spin),
+                    .life = draw(style.life)});
 }
 
 void Particles::draw(Painter& painter, const Brush& brush) const {

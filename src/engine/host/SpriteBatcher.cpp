@@ -68,6 +68,21 @@ float areaOf(Vec2 size) {
     return size.x * size.y;
 }
 
+// Each part costs the set-up of its triangles, which is worth this many square units of pixels.
+void joinIfCheaper(std::vector<Rect>& parts) {
+    constexpr float PartCost = 1200;
+    if (parts.size() < 2)
+        return;
+    Rect whole = parts[0];
+    float apart = 0;
+    for (const Rect& part : parts) {
+        whole = whole.including(part.min).including(part.max);
+        apart += areaOf(part.size()) + PartCost;
+    }
+    if (areaOf(whole.size()) + PartCost < apart)
+        parts = {whole};
+}
+
 } // namespace
 
 SpriteBatcher::SpriteBatcher(TextureCache& textures)
@@ -135,7 +150,9 @@ void SpriteBatcher::add(const Brush& brush, Look look, const Rect& inked, Vec2 c
 void SpriteBatcher::findOpenParts() {
     Coverage coverage(view_, pixelsPerUnit_);
     for (auto piece = pieces_.rbegin(); piece != pieces_.rend(); ++piece) {
-        piece->openParts = coverage.openParts(boundsOf(piece->shape));
+        const Rect bounds = boundsOf(piece->shape);
+        piece->openParts = coverage.openParts(bounds);
+        joinIfCheaper(piece->openParts);
         cover(coverage, *piece);
     }
 }

@@ -5,6 +5,7 @@
 #include "scenes/menus/CareerPopups.h"
 #include "scenes/menus/Interruptions.h"
 #include "scenes/pieces/PatientFigure.h"
+#include "scenes/pieces/Surgery.h"
 #include "scenes/pieces/Widgets.h"
 
 namespace plombix {
@@ -26,23 +27,8 @@ struct Tools {
     }
 };
 
-// In plain colours, which without a GPU are drawn at half the cost of a picture.
-void paintTheRoom(Object& room) {
-    const auto band = [&room](float top, float bottom, unsigned color) {
-        room.add("Band", {0, (top + bottom) / 2}).attach<Image>(Vec2{Screen::Largest.x, top - bottom}, rgb(color));
-    };
-    constexpr float Edge = Screen::Largest.y / 2;
-    band(Edge, -92, 0xb9eeed);   // the wall
-    band(-92, -110, 0xeefcfc);   // its rail
-    band(-110, -304, 0x6cc7dc);  // the panelling
-    band(-304, -330, 0xf6faff);  // the skirting
-    band(-330, -Edge, 0xfde4b8); // the floor
-    for (const float joint : {-384.f, -460.f, -560.f, -684.f, -832.f})
-        band(joint, joint - 3, 0xecc993);
-}
-
 void furnish(Scene& scene) {
-    paintTheRoom(scene.add("Room"));
+    surgeryWalls(scene);
     picture(scene, "room/lamp", {0, 770});
     picture(scene, "room/window", {-310, 392}).object().setScale(0.74f);
     picture(scene, "room/poster", {310, 290}).object().setScale(0.8f);

@@ -4,6 +4,7 @@
 #include "scenes/menus/CareerPopups.h"
 #include "scenes/menus/Interruptions.h"
 #include "scenes/pieces/Effects.h"
+#include "scenes/pieces/Surgery.h"
 #include "scenes/treatment/FinalPopup.h"
 #include "scenes/treatment/LivingFace.h"
 #include "scenes/treatment/SideTools.h"
@@ -18,7 +19,7 @@ constexpr float HeadScale = 1.15f;
 // Both halves of the zoom have the mouth as their origin.
 Object& background(Scene& scene) {
     Object& bg = scene.add("Background", MouthCentre);
-    backdrop(bg, "room/wall").object().setLocalPosition(-MouthCentre);
+    surgeryWalls(bg).setLocalPosition(-MouthCentre);
     slab(bg, "room/chair_back", {0, -470}, {790, 1100}, 200);
     picture(bg, "room/lamp", {-230, 1040}); // these two show only in a tall window
     picture(bg, "room/clock", {240, 910});
