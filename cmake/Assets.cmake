@@ -27,7 +27,7 @@ macro(bake_sprite name drawing)
     bake(art/${name}.png
         COMMAND ${RSVG_CONVERT} --zoom=1.5 ${styling} ${drawing} --output=${png}
         COMMAND pack_sprite ${png} ${baked}/art/${name}
-        BYPRODUCTS ${baked}/art/${name}.frame
+        BYPRODUCTS ${baked}/art/${name}.frame ${baked}/art/${name}.small.png
         DEPENDS ${drawing} ${ARGN} ${PROJECT_SOURCE_DIR}/tools/bake/PackSprite.cpp)
 endmacro()
 

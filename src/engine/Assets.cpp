@@ -25,7 +25,7 @@ const fs::path& assetFolder() {
 }
 
 Sprite::Info loadSprite(const std::string& name) {
-    Sprite::Info info{name, assetFile("art/" + name + ".png"), {}, {}, false};
+    Sprite::Info info{name, assetFile("art/" + name + ".png"), assetFile("art/" + name + ".small.png"), {}, {}, false};
     std::ifstream frame(assetFile("art/" + name + ".frame"));
     frame >> info.size.x >> info.size.y >> info.inked.min.x >> info.inked.min.y >> info.inked.max.x >>
         info.inked.max.y >> info.opaque;

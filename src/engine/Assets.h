@@ -16,7 +16,8 @@ public:
     struct Info {
         std::string name;
         std::filesystem::path file;
-        Vec2 size;   // of its canvas, in screen units
+        std::filesystem::path smallFile; // for when it is drawn much smaller than it is
+        Vec2 size;                       // of its canvas, in screen units
         Rect inked;  // the part of the canvas that the file holds, from (0, 0) bottom left to (1, 1)
         bool opaque; // fills its canvas and lets nothing through
     };

@@ -1,6 +1,6 @@
 // pack_sprite IN.png OUT
-// Cuts a rendered picture to its ink, premultiplies it, and writes OUT.png and OUT.frame. The frame file holds the
-// canvas size in screen units, the inked part of the canvas, and whether the picture is opaque.
+// Cuts a rendered picture to its ink, premultiplies it, and writes OUT.png, a copy a third as wide as OUT.small.png,
+// and OUT.frame: the canvas size in screen units, the inked part of the canvas, and whether the picture is opaque.
 
 #include "engine/Assets.h"
 #include "engine/host/Bitmap.h"
@@ -42,6 +42,23 @@ Bitmap premultipliedPart(const Bitmap& picture, const Rect& part) {
     return result;
 }
 
+// Each pixel is the mean of those that it stands for.
+Bitmap shrunk(const Bitmap& picture, int factor) {
+    Bitmap result(glm::max(picture.size / factor, 1));
+    for (int row = 0; row < result.size.y; ++row)
+        for (int column = 0; column < result.size.x; ++column) {
+            const glm::ivec2 from = glm::ivec2(column, row) * picture.size / result.size;
+            const glm::ivec2 to = glm::ivec2(column + 1, row + 1) * picture.size / result.size;
+            glm::ivec4 sum(0);
+            for (int y = from.y; y < to.y; ++y)
+                for (int x = from.x; x < to.x; ++x)
+                    sum += glm::ivec4(picture.at(x, y));
+            result.at(column, row) =
+                Bitmap::Pixel(Color(sum) / static_cast<float>((to.x - from.x) * (to.y - from.y)) + 0.5f);
+        }
+    return result;
+}
+
 void pack(const std::string& source, const std::string& target) {
     const Bitmap picture = Bitmap::load(source);
     const Vec2 size = glm::floor(Vec2(picture.size) / ArtScale);
@@ -49,7 +66,9 @@ void pack(const std::string& source, const std::string& target) {
     const bool opaque = isOpaque(picture, glm::ivec2(wholePixels));
     const Rect part = opaque ? Rect{Vec2(0), wholePixels} : inkedPixels(picture);
     const Vec2 canvas = opaque ? wholePixels : size * ArtScale;
-    premultipliedPart(picture, part).save(target + ".png");
+    const Bitmap packed = premultipliedPart(picture, part);
+    packed.save(target + ".png");
+    shrunk(packed, 3).save(target + ".small.png");
     std::ofstream(target + ".frame") << size.x << ' ' << size.y << ' ' << part.min.x / canvas.x << ' '
                                      << 1 - part.max.y / canvas.y << ' ' << part.max.x / canvas.x << ' '
                                      << 1 - part.min.y / canvas.y << ' ' << opaque << '\n';

@@ -17,8 +17,6 @@ struct Bitmap {
     static Bitmap load(const std::filesystem::path& png);
     void save(const std::filesystem::path& png) const;
 
-    Bitmap shrunk(int factor) const; // each pixel the mean of those that it stands for
-
     Pixel& at(int x, int y) { return pixels[static_cast<size_t>(y) * size.x + x]; }
     Pixel at(int x, int y) const { return pixels[static_cast<size_t>(y) * size.x + x]; }
 

@@ -54,14 +54,6 @@ Texture::Texture(glm::ivec2 size, const void* pixels) : size_(size) {
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
 }
 
-void Texture::bind(bool mipmapped) {
-    glBindTexture(GL_TEXTURE_2D, name_);
-    if (mipmapped != std::exchange(usesMipmaps_, mipmapped))
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmapped ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
-    if (mipmapped && !std::exchange(hasMipmaps_, true))
-        glGenerateMipmap(GL_TEXTURE_2D);
-}
-
 RenderTarget::RenderTarget(glm::ivec2 size) : colour_(size, nullptr) {
     GLint bound = 0;
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &bound);

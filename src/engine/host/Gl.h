@@ -56,14 +56,11 @@ public:
     GLuint name() const { return name_; }
     Vec2 size() const { return size_; }
 
-    // Mipmaps cost time and memory, so they are made only for a surface that runs off into the distance.
-    void bind(bool mipmapped = false);
+    void bind() const { glBindTexture(GL_TEXTURE_2D, name_); }
 
 private:
     GlName name_{glGenTextures, glDeleteTextures};
     Vec2 size_;
-    bool hasMipmaps_ = false;
-    bool usesMipmaps_ = false;
 };
 
 // A texture to draw into, with a depth buffer.

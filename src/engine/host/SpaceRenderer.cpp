@@ -127,7 +127,7 @@ void SpaceRenderer::drawModel(const MeshRenderer& model) {
         tiles_.pictureOf(*material.liveTexture).bind();
         glUniform4f(program.uniform("toTexel"), 1, 1, 0, 0);
     } else if (material.texture) {
-        textures_.slotFor(material.texture).texture().bind(material.farAway);
+        textures_.slotFor(material.texture, material.farAway).texture().bind();
         glUniform4fv(program.uniform("toTexel"), 1, glm::value_ptr(canvasToTexel(material.texture)));
     }
     glUniformMatrix4fv(program.uniform("toWorld"), 1, GL_FALSE, glm::value_ptr(model.object().worldMatrix()));

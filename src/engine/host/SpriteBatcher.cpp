@@ -192,7 +192,7 @@ void SpriteBatcher::batch(const Piece& piece, const Rect& part) {
 void SpriteBatcher::flush() {
     for (Piece& piece : pieces_)
         if (piece.look.sprite)
-            piece.look.slot = &textures_.slotFor(piece.look.sprite);
+            piece.look.slot = &textures_.slotFor(piece.look.sprite, piece.look.shrunk);
     findOpenParts();
     vertices_.clear();
     batches_.clear();
@@ -214,7 +214,7 @@ void SpriteBatcher::drawBatch(const Batch& batch, GLint firstVertex) {
     programs_[batch.look.shading].use();
     batch.look.blended ? glEnable(GL_BLEND) : glDisable(GL_BLEND);
     if (batch.look.slot)
-        (batch.look.shrunk ? batch.look.slot->smallTexture() : batch.look.slot->texture()).bind();
+        batch.look.slot->texture().bind();
     glDrawArrays(GL_TRIANGLES, firstVertex, batch.vertexCount);
 }
 

@@ -8,15 +8,18 @@
 
 namespace plombix {
 
-TextureCache::Slot::Decoded::Decoded(Bitmap picture)
-    : full(std::move(picture)), small(full.shrunk(3)), solid(solidParts(full)) {}
-
-TextureCache::Slot::Loaded& TextureCache::Slot::loaded() {
-    if (!loaded_) {
-        Decoded decoded = decoding_.get();
-        loaded_.emplace(Loaded{Texture(decoded.full), Texture(decoded.small), std::move(decoded.solid)});
+Texture& TextureCache::Slot::texture() {
+    if (!texture_) {
+        auto [picture, solid] = picture_.get();
+        texture_.emplace(picture);
+        solid_ = std::move(solid);
     }
-    return *loaded_;
+    return *texture_;
+}
+
+const std::vector<Rect>& TextureCache::Slot::solid() {
+    texture();
+    return solid_;
 }
 
 // Left to itself, the GNU allocator keeps every decoding thread's picture buffers for good.
@@ -26,12 +29,20 @@ TextureCache::TextureCache() {
 #endif
 }
 
-TextureCache::Slot& TextureCache::slotFor(Sprite sprite) {
-    const auto [entry, isNew] = sprites_.try_emplace(sprite.info());
+TextureCache::Slot& TextureCache::slotFor(Sprite sprite, bool shrunk) {
+    Slot& full = slotFor(sprite.info()->file);
+    return shrunk ? slotFor(sprite.info()->smallFile) : full;
+}
+
+TextureCache::Slot& TextureCache::slotFor(const std::filesystem::path& file) {
+    const auto [entry, isNew] = sprites_.try_emplace(&file);
     Slot& slot = entry->second;
     if (isNew)
-        slot.decoding_ =
-            std::async(std::launch::async, [sprite] { return Slot::Decoded(Bitmap::load(sprite.info()->file)); });
+        slot.picture_ = std::async(std::launch::async, [&file] {
+            Bitmap picture = Bitmap::load(file);
+            std::vector<Rect> solid = solidParts(picture);
+            return std::pair(std::move(picture), std::move(solid));
+        });
     slot.lastUse_ = frame_;
     return slot;
 }
@@ -40,8 +51,7 @@ TextureCache::Slot& TextureCache::slotFor(const Lettering& lettering) {
     auto entry = std::ranges::find(texts_, lettering, &std::pair<Lettering, Slot>::first);
     if (entry == texts_.end()) {
         entry = texts_.emplace(texts_.end(), lettering, Slot());
-        entry->second.decoding_ =
-            std::async(std::launch::deferred, [this, lettering] { return Slot::Decoded(typesetter_.set(lettering)); });
+        entry->second.texture_.emplace(typesetter_.set(lettering));
     }
     entry->second.lastUse_ = frame_;
     return entry->second;

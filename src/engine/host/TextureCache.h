@@ -16,46 +16,32 @@ public:
     // Decoding goes on beside the caller, so the pictures of a new scene load side by side.
     class Slot {
     public:
-        // Each waits for the picture if need be.
-        Texture& texture() { return loaded().full; }
-        Texture& smallTexture() { return loaded().small; } // a third as wide; mipmaps would stall a popup as it opens
-        const std::vector<Rect>& solid() { return loaded().solid; }
+        Texture& texture();               // waits for the picture if need be
+        const std::vector<Rect>& solid(); // its `solidParts`; waits likewise
 
     private:
         friend class TextureCache;
 
-        struct Decoded {
-            explicit Decoded(Bitmap picture);
-
-            Bitmap full;
-            Bitmap small;
-            std::vector<Rect> solid;
-        };
-
-        struct Loaded {
-            Texture full;
-            Texture small;
-            std::vector<Rect> solid;
-        };
-
-        Loaded& loaded();
-
-        std::future<Decoded> decoding_;
-        std::optional<Loaded> loaded_;
+        std::future<std::pair<Bitmap, std::vector<Rect>>> picture_;
+        std::vector<Rect> solid_;
+        std::optional<Texture> texture_;
         uint64_t lastUse_ = 0;
     };
 
     TextureCache();
 
-    Slot& slotFor(Sprite sprite);
+    // With `shrunk` it is the small copy. The full picture is got ready too: that is often a popup on its way in.
+    Slot& slotFor(Sprite sprite, bool shrunk = false);
     Slot& slotFor(const Lettering& lettering);
 
     // Textures go a while after their last use, or when a new scene has been drawn without them.
     void endFrame(bool sceneChanged);
 
 private:
+    Slot& slotFor(const std::filesystem::path& file);
+
     Typesetter typesetter_;
-    std::map<const Sprite::Info*, Slot> sprites_;
+    std::map<const std::filesystem::path*, Slot> sprites_; // by a path in a Sprite::Info, which never moves
     std::list<std::pair<Lettering, Slot>> texts_;
     uint64_t frame_ = 0;
 };
