@@ -6,11 +6,7 @@ namespace {
 
 // The buttons that put away what interrupts a game.
 constexpr std::array WaysBack{
-    "CloseAdvert",
-    "CloseRating",
-    "Stay",
-    "Resume",
-    "Restart",
+    "CloseAdvert", "CloseRating", "Stay", "Resume", "Restart",
 };
 
 std::map<std::string, GuideMaker>& makers() {
