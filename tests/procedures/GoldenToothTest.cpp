@@ -144,15 +144,18 @@ TEST_F(GoldenTooth, ThePolisherKeepsItsSecondSpotForTheSecondPassAndThenClosesTh
     EXPECT_FALSE(player.sees("GoldToothPanel"));
 }
 
+// Each repeat plays other seeds, so --gtest_repeat makes a soak of it.
 TEST(GoldenToothScenes, EndAfterMischiefInsideThePanel) {
+    static uint64_t repeats = 0;
+    const uint64_t firstSeed = 1 + 2 * repeats++;
     for (const char* scene : {"GameplayMain_GoldenTooth", "GameplayCareerMode_5"})
-        for (uint64_t seed = 1; seed <= 2; ++seed) {
+        for (const uint64_t seed : {firstSeed, firstSeed + 1}) {
             SCOPED_TRACE(toText(scene, ", seed ", seed));
             Player player({.seed = seed});
             player.load(scene);
             solve(player, [&] { return player.object("GoldToothPanel").active(); });
             ASSERT_TRUE(player.object("GoldToothPanel").active());
-            monkey(player, 50.f * seed);
+            monkey(player, player.whim().range(5.f, 120.f));
             solve(player);
             EXPECT_FALSE(player.object("GoldToothPanel").active());
             EXPECT_TRUE(player.sees("TeethAttach")) << "the new tooth is in the mouth";
