@@ -2,18 +2,17 @@
 
 #include "core/SplashManager.h"
 #include "core/notifications/LOcalNotification.h"
-#include "scenes/menus/Backdrops.h"
 #include "scenes/menus/Interruptions.h"
-#include "scenes/menus/Mascot.h"
 #include "scenes/pieces/Pictures.h"
 #include "scenes/pieces/Sounds.h"
 
 namespace plombix {
 
 void buildSplash(Scene& scene) {
-    meadow(scene);
-    picture(scene, "ui/logo", {0, 262}).object().setScale(0.82f);
-    mascot(scene, {0, -280}).root.setScale(0.8f);
+    // Few pictures: the window stays empty until they are loaded.
+    backdrop(scene, "menu/wallpaper");
+    picture(scene, "ui/logo", {0, 170}).object().setScale(0.9f);
+    picture(scene, "ui/mascot", {0, -150}).object().setScale(1.3f);
 
     scene.add("SplashManager").attach<SplashManager>();
     soundController(scene);
