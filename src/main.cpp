@@ -23,13 +23,14 @@ int play(const Options& options) {
     std::signal(SIGXFSZ, SIG_IGN); // a file size limit is one more kind of full disk
     if (!options.scene.empty())
         checkSceneName(options.scene);
-    Desktop desktop("Plombix", sprite("ui/app_icon"), options.fullscreen);
+    Desktop desktop("Plombix", options.fullscreen);
     const auto app = launchGame(desktop.equip({
         .dataFolder =
             options.dataFolder.empty() ? Desktop::userDataFolder("plombix") : std::filesystem::path(options.dataFolder),
         .seed = std::random_device()(),
         .developmentKeys = options.developmentKeys,
     }));
+    desktop.open(*app, sprite("ui/app_icon"));
     if (!options.scene.empty())
         headFor(*app, options.scene);
     desktop.run(*app);

@@ -58,6 +58,7 @@ public:
     Screen& screen() { return settings_.screen; }
     Shell& shell() { return settings_.shell; }
     Speaker& speaker() { return *settings_.speaker; }
+    void setSpeaker(std::shared_ptr<Speaker> speaker) { settings_.speaker = std::move(speaker); }
     Preferences& preferences() { return preferences_; }
     Random& random() { return random_; }
     const std::filesystem::path& dataFolder() const { return settings_.dataFolder; }

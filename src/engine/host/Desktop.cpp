@@ -38,10 +38,8 @@ std::optional<Key> keyOf(const SDL_KeyboardEvent& event) {
 
 } // namespace
 
-Desktop::Desktop(const std::string& title, Sprite icon, bool fullscreen)
-    : window_(Window::onDesktop(title, fullscreen)), speaker_(std::async(std::launch::async, Mixer::open)) {
-    window_.setIcon(Bitmap::load(icon.info()->file));
-}
+Desktop::Desktop(const std::string& title, bool fullscreen)
+    : window_(Window::onDesktop(title, fullscreen)), speaker_(std::async(std::launch::async, Mixer::open)) {}
 
 std::filesystem::path Desktop::userDataFolder(const std::string& gameName) {
     const std::unique_ptr<char, decltype(&SDL_free)> folder(SDL_GetPrefPath(nullptr, gameName.c_str()), SDL_free);
@@ -50,11 +48,18 @@ std::filesystem::path Desktop::userDataFolder(const std::string& gameName) {
 
 AppSettings Desktop::equip(AppSettings settings) {
     settings.screen = window_.screen();
-    settings.speaker = speaker_.get();
     settings.shell = {openLink, rumble, [this](const std::filesystem::path& file, int multiplier) {
                           renderer_.capture(app(), multiplier).save(file);
                       }};
     return settings;
+}
+
+void Desktop::open(App& app, Sprite icon) {
+    app.frame();
+    renderer_.draw(app);
+    window_.present();
+    app.setSpeaker(speaker_.get());
+    window_.setIcon(Bitmap::load(icon.info()->file));
 }
 
 void Desktop::run(App& app) {

@@ -12,12 +12,15 @@ namespace plombix {
 // Runs an App in a window, at the pace of the wall clock.
 class Desktop {
 public:
-    Desktop(const std::string& title, Sprite icon, bool fullscreen);
+    Desktop(const std::string& title, bool fullscreen);
 
     static std::filesystem::path userDataFolder(const std::string& gameName);
 
-    // Gives the settings this desktop's screen, sound and shell.
+    // Gives the settings this desktop's screen and shell.
     AppSettings equip(AppSettings settings);
+
+    // Shows the first frame, and only then sees to what can wait: the sound and the icon.
+    void open(App& app, Sprite icon);
 
     void run(App& app); // until it quits
 
