@@ -10,7 +10,7 @@ class TeethRef : public Component {
 public:
     int teethPos = 0;
     Ref<Particles> particle; // plays when the tooth is finished
-    SharedMesh fineMesh;     // dearer to draw, so the tooth wears it only when dirt must come off in small flakes
+    SharedMesh fineMesh;     // dearer to draw: worn under dirt, which comes off in small flakes, and by a hole
     Ref<Object> plier;
     Ref<Object> hole;
     Ref<Object> braces;

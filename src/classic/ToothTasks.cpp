@@ -47,6 +47,7 @@ void giveTask(GameManager& game, int position, GPType type) {
         addOverlay(tooth, type, material, DirtLayer);
         break;
     case GPType::Fill:
+        enamel.mesh = tooth.get<TeethRef>().fineMesh; // the hole's, where it is not dented
         enamel.setEnabled(false);
         tooth.get<TeethRef>().hole->setActive(true).attach<TeethIndicator>();
         addOverlay(tooth, type, material, FillLayer);

@@ -10,8 +10,11 @@ namespace plombix {
 
 namespace {
 
-// Without a GPU every pixel costs, so the light is worked out for the vertices.
+// Without a GPU every pixel costs, so the light is worked out for the vertices. An overlay is a copy of its host's
+// surface, and both programs must put it at the very same depth, so that the later of the two wins whatever the depth
+// buffer's format.
 constexpr const char* VertexSource = R"(
+invariant gl_Position;
 layout(location = 0) in vec3 position;
 layout(location = 1) in vec3 normalIn;
 layout(location = 2) in vec2 uv;
@@ -83,6 +86,7 @@ void SpaceRenderer::draw(const Rect& view) {
     for (const Program* program : {&plain_, &textured_})
         light(*program, projection, camera);
     glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
     glEnable(GL_CULL_FACE);
     glFrontFace(GL_CW);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
@@ -109,14 +113,11 @@ void SpaceRenderer::light(const Program& program, const Mat4& projection, const 
 void SpaceRenderer::drawCoat(Coat coat, const std::vector<const MeshRenderer*>& models) {
     coat == SeeThrough ? glEnable(GL_BLEND) : glDisable(GL_BLEND);
     glDepthMask(coat != SeeThrough);
-    glEnable(GL_POLYGON_OFFSET_FILL);
-    glPolygonOffset(0, -16.f * static_cast<float>(coat));
     for (const MeshRenderer* model : models) {
         const Material& material = model->material;
         if (coat == (material.seeThrough() ? SeeThrough : material.textured() ? Textured : Plain))
             drawModel(*model);
     }
-    glDisable(GL_POLYGON_OFFSET_FILL);
 }
 
 void SpaceRenderer::drawModel(const MeshRenderer& model) {

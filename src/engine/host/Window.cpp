@@ -5,6 +5,8 @@
 
 #include <SDL.h>
 
+#include <cstdlib>
+
 namespace plombix {
 
 namespace {
@@ -53,7 +55,9 @@ Window::Window(const std::string& title, Vec2 size, unsigned flags, bool offscre
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
     for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
         SDL_GL_SetAttribute(channel, 8);
-    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    // Devices differ in their depth buffers; this tries the drawing on another.
+    const char* depthBits = SDL_getenv("PLOMBIX_DEPTH_BITS");
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, depthBits ? std::atoi(depthBits) : 24);
     const glm::ivec2 points(offscreen ? size : fittedToDesktop(size));
     window_.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, points.x, points.y,
                                    flags | SDL_WINDOW_OPENGL));
@@ -61,6 +65,9 @@ Window::Window(const std::string& title, Vec2 size, unsigned flags, bool offscre
         context_.reset(SDL_GL_CreateContext(window_.get()));
     if (!context_)
         throw EngineError("no usable OpenGL ES 3: ", SDL_GetError());
+    int depth = 0;
+    SDL_GL_GetAttribute(SDL_GL_DEPTH_SIZE, &depth);
+    logDebug("drawing through ", SDL_GetCurrentVideoDriver(), " with a depth buffer of ", depth, " bits");
     SDL_GL_SetSwapInterval(1);
 }
 

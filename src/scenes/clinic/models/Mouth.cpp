@@ -68,6 +68,9 @@ Mesh throat() {
     });
 }
 
+// The filling lies on the hole, and must meet it exactly where the hole is not dented.
+constexpr int FineRows = 16;
+
 float undented(Vec2) {
     return 0;
 }
@@ -136,11 +139,11 @@ Mesh tooth(float rowSign) {
 }
 
 Mesh finelyCutTooth(float rowSign) {
-    return toothShape(rowSign, 16, undented);
+    return toothShape(rowSign, FineRows, undented);
 }
 
 Mesh toothWithCavity(float rowSign) {
-    return toothShape(rowSign, 12,
+    return toothShape(rowSign, FineRows,
                       [](Vec2 spot) { return 0.3f * (1 - glm::smoothstep(0.2f, 0.65f, glm::length(spot))); });
 }
 
