@@ -4,11 +4,13 @@
 
 namespace plombix {
 
-// Lets its object be dragged and flung sideways, between two local x.
+// Lets its object be dragged and flung sideways, between two local x. Once let go it comes to rest at a whole number of
+// `step` from `rightmost`, so that what it carries in columns is never left cut by the edge of its window.
 class SideScroller : public Script {
 public:
     float leftmost = 0;
     float rightmost = 0;
+    float step = 1;
 
     void followDragsOn(PointerTarget& target);
     void glideBy(float distance);
@@ -19,11 +21,14 @@ public:
 private:
     void onFrame() override;
     void onDisable() override;
-    void moveBy(float distance);
+    void glideTo(float x);
+    float restingPlace(float x) const;
 
     bool held_ = false;
     float dragged_ = 0;
-    float speed_ = 0; // units a second
+    float speed_ = 0; // units a second, while held
+    bool gliding_ = false;
+    float rest_ = 0; // where it glides to
 };
 
 } // namespace plombix

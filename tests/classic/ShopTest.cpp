@@ -1,5 +1,6 @@
 #include "FrontDesk.h"
 #include "classic/CharacterManager.h"
+#include "classic/CharacterSelection.h"
 
 #include <climits>
 #include <numeric>
@@ -113,6 +114,25 @@ TEST_F(ClinicShop, DraggingReachesTheLastPatientAndChoosesNobody) {
     EXPECT_FALSE(player.sees("BuyPatient"));
     press("Char_18");
     EXPECT_EQ(stored("SelectedPlayer"), 18);
+}
+
+// Cards that the gallery's window cuts through the middle would show their prices in part.
+TEST_F(ClinicShop, TheGalleryComesToRestOnWholeCards) {
+    arrive();
+    press("Patients");
+    waitFor("Char_1");
+    const auto& cards = player.script<CharacterSelection>()._goPlayers;
+    for (const float swipe : {-60.f, -150.f, -330.f, 40.f, 500.f, -900.f}) {
+        player.drag({400, 640}, {400 + swipe, 640}, 2 * Player::FingerSpeed);
+        player.wait(1.5f);
+        int whole = 0;
+        for (const Ref<Object>& card : cards) {
+            const float x = card->position().x;
+            EXPECT_TRUE(glm::abs(x) < 241 || glm::abs(x) > 470) << "card at " << x << " after a swipe of " << swipe;
+            whole += glm::abs(x) < 241;
+        }
+        EXPECT_EQ(whole, 9) << "after a swipe of " << swipe;
+    }
 }
 
 TEST_F(ClinicShop, StoredValuesOutOfRangeFallBack) {

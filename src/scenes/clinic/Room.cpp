@@ -47,7 +47,7 @@ void addClock(Object& room) {
 
 void addFixtures(Object& room) {
     addStanding(room, "Cabinet", cabinetModel(), {1.6f, 0, WallZ - 0.5f}, 2.1f);
-    addStanding(room, "Lamp", lampModel(), {-2.42f, 0, 2.85f}, 0.8f);
+    addStanding(room, "Lamp", lampModel(), {-2.02f, 0, 2.85f}, 0.8f); // behind the chair, clear of the edge
     addFramedPicture(room, "window", {1.15f, 1.15f}, White, {0.25f, 2.95f});
     addClock(room);
     addModel(room, "Wall", wallModel(), {}, {0, 0, WallZ});
@@ -63,12 +63,13 @@ std::vector<Ref<Object>> addChairs(Object& room) {
 }
 
 std::vector<Ref<Object>> addDecorations(Object& room) {
+    // Far enough from the middle that the patient's swinging hands stay clear of them.
     const std::vector<Ref<Object>> decorations{
-        addStanding(room, "Plant", plantModel(), {1.25f, 0, 0.9f}, 0.8f),
+        addStanding(room, "Plant", plantModel(), {1.72f, 0, 1.55f}, 0.8f),
         addFramedPicture(room, "rainbow", {0.86f, 0.6f}, palette::Yellow, {-1.02f, 3.3f}),
         addStanding(room, "Balloons", balloonsModel(), {1.3f, 0, 1.1f}, 0.5f).setScale(0.72f),
-        addStanding(room, "FishBowl", fishStandModel(), {-0.95f, 0, -0.75f}, 0.9f).setScale(0.8f),
-        addStanding(room, "Teddy", teddyModel(), {0.92f, 0, -0.75f}, 1.1f, 18).setScale(0.75f),
+        addStanding(room, "FishBowl", fishStandModel(), {-1.1f, 0, -0.75f}, 0.9f).setScale(0.8f),
+        addStanding(room, "Teddy", teddyModel(), {1.3f, 0, 0.1f}, 1.1f, 18).setScale(0.75f),
     };
     addModel(*decorations[3], "Fish", sheet({0.5f, 0.42f}), decal("fish"), {0.04f, 0.86f, -0.38f});
     for (const Ref<Object>& decoration : decorations)

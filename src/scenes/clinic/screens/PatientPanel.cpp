@@ -11,8 +11,9 @@ namespace plombix {
 namespace {
 
 constexpr int Rows = 3;
-constexpr Vec2 FirstCard{-268, 284};
-constexpr Vec2 Pitch{240, -302}; // a fourth column peeps in, to show that there is more
+constexpr int Columns = 3; // seen at a time, in a window that cuts the cards only while they slide
+constexpr Vec2 Pitch{240, -302};
+constexpr Vec2 FirstCard{-Pitch.x, -Pitch.y};
 
 // Has the children that CharacterSelection counts on.
 Button& patientCard(Object& content, int patient) {
@@ -58,7 +59,7 @@ void tooDearPopup(Object& screen, UIHandler& ui, CharacterSelection& selection) 
 
 void bottomRow(Object& screen, UIHandler& ui, SideScroller& scroller) {
     constexpr float Y = -560;
-    constexpr float Stride = 3 * Pitch.x;
+    constexpr float Stride = Columns * Pitch.x;
     roundButton(screen, "ScrollBack", Tint::Yellow, "left", {-300, Y},
                 withClick(ui, action(scroller, &SideScroller::glideBy, Stride)));
     roundButton(screen, "ScrollOn", Tint::Yellow, "right", {300, Y},
@@ -81,12 +82,14 @@ void patientPanel(Object& parent, UIHandler& ui, GameManager& game) {
     bubbleWall(screen);
     headline(slab(screen, "ui/ribbon", {130, 490}, {440, 104}, 50).object(), "Patients", {0, 4}, 54, palette::DarkPink);
     Object& gaps = veil(screen, "Gaps", Clear).object(); // between the cards the gallery can be dragged too
-    Object& content = screen.add("Content");
+    Object& window = screen.add("Window", Vec2(0, -18));
+    window.attach<Clipper>(Vec2(Columns * Pitch.x, 940));
+    Object& content = window.add("Content");
     selection._trRect = content;
     selection.ContentOffsetStart = 0;
     auto& scroller = content.attach<SideScroller>();
-    const int lastColumn = (count - 1) / Rows;
-    scroller.leftmost = -2 * FirstCard.x - Pitch.x * static_cast<float>(lastColumn);
+    scroller.step = Pitch.x;
+    scroller.leftmost = -Pitch.x * static_cast<float>(std::max((count - 1) / Rows + 1 - Columns, 0));
     scroller.followDragsOn(gaps.get<PointerTarget>());
     bottomRow(screen, ui, scroller);
 
