@@ -3,6 +3,8 @@
 #include "engine/PerRun.h"
 #include "engine/Scenery.h"
 
+#include <utility>
+
 namespace plombix {
 
 namespace {
@@ -24,7 +26,7 @@ App::Presence::~Presence() {
 }
 
 App::App(AppSettings settings, std::vector<SceneEntry> scenes)
-    : settings_(std::move(settings)), preferences_(settings_.dataFolder), random_(settings_.seed),
+    : settings_(std::move(settings)), folderLock_(settings_.dataFolder), preferences_(settings_.dataFolder), random_(settings_.seed),
       keys_(settings_.developmentKeys), pointer_([this](Vec2 point) { return hitTest(point); }),
       scenes_(game_, std::move(scenes)) {}
 
@@ -43,6 +45,8 @@ void App::frame() {
         changeScene();
     }
     preferences_.commit();
+    if (std::exchange(compactionDue_, false))
+        preferences_.compact();
     speaker().update();
 }
 
@@ -50,15 +54,19 @@ void App::applySuspension() {
     if (gameSuspended_ == suspended())
         return;
     gameSuspended_ = suspended();
-    if (gameSuspended_)
+    if (gameSuspended_) {
         pointer_.letGo();
+        compactionDue_ = true;
+    }
     speaker().setSuspended(gameSuspended_);
     game_.tellFocus(!gameSuspended_);
 }
 
 void App::changeScene() {
+    const int loads = scenes_.loadCount();
     try {
         scenes_.change();
+        compactionDue_ |= scenes_.loadCount() != loads;
     } catch (const std::exception& error) {
         logError("scene \"", scenes_.currentName(), "\": ", error.what());
         failed_ = quitting_ = true;

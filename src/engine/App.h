@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/FolderLock.h"
 #include "engine/Keys.h"
 #include "engine/Pointer.h"
 #include "engine/Preferences.h"
@@ -77,6 +78,7 @@ private:
 
     Presence presence_{*this};
     AppSettings settings_;
+    FolderLock folderLock_;
     Preferences preferences_;
     Random random_;
     Keys keys_;
@@ -90,6 +92,7 @@ private:
     bool gameSuspended_ = false;
     bool quitting_ = false;
     bool failed_ = false;
+    bool compactionDue_ = false; // after a change of scene and when the game is put away
 };
 
 App& app();

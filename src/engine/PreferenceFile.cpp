@@ -4,6 +4,9 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
+#include <array>
+
 namespace plombix {
 
 namespace fs = std::filesystem;
@@ -15,6 +18,11 @@ using Statement = std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)>;
 // Another copy of the game holds the file for well under a millisecond at a time.
 constexpr int OpenPatienceMs = 2000;
 constexpr int SavePatienceMs = 10;
+constexpr int OpenAttempts = 3;
+constexpr int PauseBeforeRetryMs = 50;
+
+// The file and its companions, the main file last.
+constexpr std::array Endings{"-journal", "-shm", "-wal", ""};
 
 int check(int code) {
     if (code != SQLITE_OK && code != SQLITE_ROW && code != SQLITE_DONE)
@@ -35,6 +43,12 @@ Statement prepare(sqlite3* database, const char* sql) {
 std::string textIn(sqlite3_stmt* row, int column) {
     const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(row, column));
     return text ? std::string(text, sqlite3_column_bytes(row, column)) : "";
+}
+
+// Keys are text, and a removed key has no row.
+bool isOurs(sqlite3_stmt* row) {
+    const int value = sqlite3_column_type(row, 1);
+    return sqlite3_column_type(row, 0) == SQLITE_TEXT && value != SQLITE_NULL && value != SQLITE_BLOB;
 }
 
 Preferences::Value valueIn(sqlite3_stmt* row, int column) {
@@ -71,37 +85,69 @@ std::string uriOf(const fs::path& path) {
 // A plain SQL error can only mean that the file holds some other table than ours.
 PreferenceFile::Failure::Failure(int code)
     : runtime_error(sqlite3_errstr(code)),
-      isDamage(code == SQLITE_CORRUPT || code == SQLITE_NOTADB || code == SQLITE_ERROR) {}
+      isDamage(code == SQLITE_CORRUPT || code == SQLITE_NOTADB || code == SQLITE_ERROR), isFull(code == SQLITE_FULL) {}
 
 void PreferenceFile::Close::operator()(sqlite3* database) const {
     sqlite3_close(database);
 }
 
-Preferences::Values PreferenceFile::load() {
-    try {
-        openForWriting(OpenPatienceMs);
-        return readAll();
-    } catch (const Failure& failure) {
-        if (!failure.isDamage)
-            return readWithoutWriting();
-        setAside();
+// What looks like damage may be a read that failed once, so it is read again before it is set aside.
+PreferenceFile::Loaded PreferenceFile::load() {
+    if (!setAsideUnlessPlain())
         return {};
+    for (int attempt = 1;; ++attempt) {
+        try {
+            openForWriting(OpenPatienceMs);
+            return {readAll()};
+        } catch (const Failure& failure) {
+            closeLeavingTheFile();
+            if (!failure.isDamage)
+                return {readWithoutWriting()};
+            if (attempt == OpenAttempts)
+                break;
+            sqlite3_sleep(PauseBeforeRetryMs);
+        }
     }
+    Loaded sound{readWhatIsSound(), true};
+    setAside("is damaged", toText("carrying over the ", sound.values.size(), " values that still read"));
+    return sound;
 }
 
+// A full disk may be full of the log itself.
 void PreferenceFile::save(const Preferences::Values& changes) {
     if (unread_)
         throw Failure(SQLITE_CANTOPEN);
+    for (bool compacted = false;; compacted = true) {
+        try {
+            write(changes);
+            return;
+        } catch (const Failure& failure) {
+            if (!failure.isFull || compacted) {
+                database_.reset(); // the next try starts afresh
+                throw;
+            }
+            compact();
+        }
+    }
+}
+
+void PreferenceFile::compact() {
+    if (database_)
+        sqlite3_exec(database_.get(), "PRAGMA wal_checkpoint(TRUNCATE)", nullptr, nullptr, nullptr);
+}
+
+void PreferenceFile::write(const Preferences::Values& changes) {
+    if (!database_)
+        openForWriting(SavePatienceMs);
+    sqlite3_busy_timeout(database_.get(), SavePatienceMs);
     try {
-        if (!database_)
-            openForWriting(SavePatienceMs);
-        sqlite3_busy_timeout(database_.get(), SavePatienceMs);
         run(database_.get(), "BEGIN IMMEDIATE");
         for (const auto& [key, value] : changes)
             store(database_.get(), key, value);
         run(database_.get(), "COMMIT");
     } catch (const Failure&) {
-        database_.reset(); // rolls back; the next try starts afresh
+        if (!sqlite3_get_autocommit(database_.get()))
+            sqlite3_exec(database_.get(), "ROLLBACK", nullptr, nullptr, nullptr);
         throw;
     }
 }
@@ -114,6 +160,7 @@ void PreferenceFile::open(const std::string& name, int flags) {
     sqlite3_busy_timeout(database, OpenPatienceMs);
 }
 
+// Nothing is written before the file is known to be sound, and the log is kept short, for small disks.
 void PreferenceFile::openForWriting(int patienceMs) {
     std::error_code ignored; // opening reports it
     fs::create_directories(path_.parent_path(), ignored);
@@ -126,15 +173,43 @@ void PreferenceFile::openForWriting(int patienceMs) {
     for (int tries = 1; tries < 5 && useLog() == SQLITE_BUSY; ++tries)
         sqlite3_sleep(patienceMs / 100);
     check(useLog());
-    run(database_.get(), "PRAGMA synchronous = NORMAL;"
+    const Statement verdict = prepare(database_.get(), "PRAGMA integrity_check(1)");
+    if (check(sqlite3_step(verdict.get())) != SQLITE_ROW || textIn(verdict.get(), 0) != "ok")
+        throw Failure(SQLITE_CORRUPT);
+    run(database_.get(), "PRAGMA synchronous = NORMAL; PRAGMA wal_autocheckpoint = 8;"
                          "CREATE TABLE IF NOT EXISTS preferences (key TEXT PRIMARY KEY, value) WITHOUT ROWID");
 }
 
+void PreferenceFile::closeLeavingTheFile() {
+    // Closing would otherwise fold the log into the file and delete it.
+    sqlite3_db_config(database_.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    database_.reset();
+}
+
+// Throws on a row that the game cannot have written.
 Preferences::Values PreferenceFile::readAll() {
     Preferences::Values values;
     const Statement rows = prepare(database_.get(), "SELECT key, value FROM preferences");
-    while (check(sqlite3_step(rows.get())) == SQLITE_ROW)
+    while (check(sqlite3_step(rows.get())) == SQLITE_ROW) {
+        if (!isOurs(rows.get()))
+            throw Failure(SQLITE_CORRUPT);
         values[textIn(rows.get(), 0)] = valueIn(rows.get(), 1);
+    }
+    return values;
+}
+
+// The rows of a damaged file that read as the game wrote them, up to the first that does not read at all.
+Preferences::Values PreferenceFile::readWhatIsSound() {
+    Preferences::Values values;
+    try {
+        open(uriOf(path_) + "?mode=ro", SQLITE_OPEN_READONLY);
+        const Statement rows = prepare(database_.get(), "SELECT key, value FROM preferences");
+        while (check(sqlite3_step(rows.get())) == SQLITE_ROW)
+            if (isOurs(rows.get()))
+                values[textIn(rows.get(), 0)] = valueIn(rows.get(), 1);
+    } catch (const Failure&) {
+    }
+    closeLeavingTheFile();
     return values;
 }
 
@@ -158,18 +233,29 @@ Preferences::Values PreferenceFile::readWithoutWriting() {
     return {};
 }
 
-void PreferenceFile::setAside() {
-    // Closing would otherwise fold the log into the damaged file and delete it.
-    sqlite3_db_config(database_.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
-    database_.reset();
+// Reading a pipe or a device could wait for ever. False when such a thing is in the way and cannot be moved.
+bool PreferenceFile::setAsideUnlessPlain() {
+    std::error_code ignored;
+    const bool plain = std::ranges::all_of(Endings, [&](const char* ending) {
+        const fs::file_status status = fs::status(path_.string() + ending, ignored);
+        return !fs::exists(status) || fs::is_regular_file(status);
+    });
+    if (!plain)
+        setAside("is no plain file", "starting afresh");
+    return !unread_;
+}
+
+void PreferenceFile::setAside(std::string_view trouble, std::string_view outcome) {
     std::error_code error;
     std::string aside;
     for (int number = 1; aside.empty() || fs::exists(aside, error); ++number)
         aside = toText(path_.string(), ".damaged-", number);
-    for (const char* ending : {"-shm", "-wal", ""})
-        fs::rename(path_.string() + ending, aside + ending, error);
+    for (const char* ending : Endings)
+        if (fs::exists(fs::symlink_status(path_.string() + ending, error)))
+            fs::rename(path_.string() + ending, aside + ending, error);
     unread_ = static_cast<bool>(error);
-    logWarning("the saved progress is damaged; starting afresh", unread_ ? "" : " and keeping it as " + aside);
+    logWarning("the saved progress ", trouble, "; ", unread_ ? "it cannot be moved" : "it is kept as " + aside, ", ",
+               outcome);
 }
 
 } // namespace plombix

@@ -14,15 +14,24 @@ public:
     struct Failure : std::runtime_error {
         explicit Failure(int code);
         bool isDamage;
+        bool isFull;
+    };
+
+    struct Loaded {
+        Preferences::Values values;
+        bool carriedOver = false; // from a damaged file, into a fresh one that does not hold them yet
     };
 
     explicit PreferenceFile(std::filesystem::path path) : path_(std::move(path)) {}
 
     // Never fails: a damaged file is set aside, and one that cannot be written is still read.
-    Preferences::Values load();
+    Loaded load();
 
     // All or nothing; throws a Failure.
     void save(const Preferences::Values& changes);
+
+    // Folds the log back into the file and gives its room back to the disk; never fails.
+    void compact();
 
 private:
     struct Close {
@@ -31,9 +40,13 @@ private:
 
     void open(const std::string& name, int flags);
     void openForWriting(int patienceMs);
+    void write(const Preferences::Values& changes);
+    void closeLeavingTheFile();
     Preferences::Values readAll();
+    Preferences::Values readWhatIsSound();
     Preferences::Values readWithoutWriting();
-    void setAside();
+    bool setAsideUnlessPlain();
+    void setAside(std::string_view trouble, std::string_view outcome);
 
     std::filesystem::path path_;
     std::unique_ptr<sqlite3, Close> database_;

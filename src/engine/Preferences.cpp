@@ -8,7 +8,12 @@
 namespace plombix {
 
 Preferences::Preferences(const std::filesystem::path& folder)
-    : file_(std::make_unique<PreferenceFile>(folder / "preferences.db")), values_(file_->load()) {}
+    : file_(std::make_unique<PreferenceFile>(folder / "preferences.db")) {
+    PreferenceFile::Loaded loaded = file_->load();
+    values_ = std::move(loaded.values);
+    if (loaded.carriedOver)
+        unsaved_ = values_;
+}
 
 Preferences::~Preferences() {
     commitsUntilRetry_ = 0;
@@ -42,6 +47,10 @@ void Preferences::commit() {
         if (!std::exchange(warned_, true))
             logWarning("progress cannot be saved (", failure.what(), "); playing on");
     }
+}
+
+void Preferences::compact() {
+    file_->compact();
 }
 
 } // namespace plombix

@@ -30,6 +30,7 @@ public:
     void remove(std::string_view key) { write(key, {}); }
 
     void commit();
+    void compact(); // gives the disk back the room that the last commits took
 
 private:
     template <class T> T read(std::string_view key, const T& fallback) const {
