@@ -95,6 +95,43 @@ TEST_F(ClinicTools, DirtComesOffOnlyWhereTheScalerPointsAndAllGoesWithTheFirstFi
     EXPECT_TRUE(player.ear().heard("clinic/tooth_done"));
 }
 
+// Blue tells them apart: the enamel has plenty, the dirt little.
+TEST_F(ClinicTools, ScrapedDirtFadesSoftlyWhereTheScalerWent) {
+    play(DirtLevel);
+    Eye eye;
+    const MeshRenderer& dirt = overlay(2, GPType::Dirt);
+    const auto blueAt = [&](const Bitmap& picture, Vec3 corner) {
+        const Vec3 point(dirt.object().worldMatrix() * glm::vec4(corner, 1));
+        const glm::ivec2 pixel(screen().toPixels(Camera::main().toScreen(point)));
+        return picture.at(pixel.x, pixel.y).b / 255.f;
+    };
+    steerTool(player, tooth(9));
+    player.up();
+    const Bitmap before = eye.look();
+    steerTool(player, tooth(2), {-0.15f, -0.2f});
+    steerTool(player, tooth(9)); // out of the way
+    player.up();
+    const Bitmap after = eye.look();
+
+    std::vector<float> clean, fading;
+    for (const Vertex& corner : dirt.mesh->vertices()) {
+        if (corner.position.z > -0.15f) // the front only, which the camera sees square on
+            continue;
+        const float gain = blueAt(after, corner.position) - blueAt(before, corner.position);
+        if (corner.cover == 0)
+            clean.push_back(gain);
+        else if (corner.cover > 0.3f && corner.cover < 0.7f)
+            fading.push_back(gain);
+    }
+    ASSERT_GT(clean.size(), 2);
+    ASSERT_GT(fading.size(), 2);
+    std::ranges::sort(clean);
+    std::ranges::sort(fading);
+    EXPECT_GT(clean[clean.size() / 2], 0.4f) << "the enamel shows where the dirt went";
+    EXPECT_GT(fading[fading.size() / 2], 0.1f) << "and the dirt thins out around it";
+    EXPECT_LT(fading[fading.size() / 2], clean[clean.size() / 2] - 0.1f);
+}
+
 TEST_F(ClinicTools, NoToolWorksBehindThePausePopup) {
     play(DirtLevel);
     steerTool(player, tooth(2), {0, -0.5f});

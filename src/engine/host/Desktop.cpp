@@ -109,7 +109,10 @@ void Desktop::handle(App& app, const SDL_Event& event) {
 
 void Desktop::handle(App& app, const SDL_WindowEvent& event) {
     switch (event.event) {
-    case SDL_WINDOWEVENT_SIZE_CHANGED: app.screen() = window_.screen(); break;
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+        window_.keepDrawable();
+        app.screen() = window_.screen();
+        break;
     case SDL_WINDOWEVENT_FOCUS_GAINED: focused_ = true; break;
     case SDL_WINDOWEVENT_FOCUS_LOST: focused_ = false; break;
     case SDL_WINDOWEVENT_HIDDEN:

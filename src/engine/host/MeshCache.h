@@ -10,18 +10,18 @@ namespace plombix {
 // The device's copies of the meshes, made when they are first drawn.
 class MeshCache {
 public:
-    // With the program in use. Attributes 0 to 3 are position, normal, uv and colour.
+    // With the program in use. Attributes 0 to 4 are position, normal, uv, colour and cover.
     void draw(const SharedMesh& mesh);
     void forgetUnused();
 
 private:
     struct Copy {
-        explicit Copy(const Mesh& mesh);
+        Copy();
 
         GlName layout{glGenVertexArrays, glDeleteVertexArrays};
         GlName vertices{glGenBuffers, glDeleteBuffers};
         GlName indices{glGenBuffers, glDeleteBuffers};
-        size_t indexCount = 0;
+        int changes = -1; // of the mesh, when it was last copied
     };
 
     std::map<std::weak_ptr<Mesh>, Copy, std::owner_less<>> copies_;

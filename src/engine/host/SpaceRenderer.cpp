@@ -19,12 +19,14 @@ layout(location = 0) in vec3 position;
 layout(location = 1) in vec3 normalIn;
 layout(location = 2) in vec2 uv;
 layout(location = 3) in vec3 colorIn;
+layout(location = 4) in float coverIn;
 uniform mat4 toWorld, projection;
 uniform vec3 eye, toLight, halfway, shade, tint;
 uniform vec2 finish; // lit, glossy
 uniform vec4 toTexel;
 out vec3 color;
 out vec2 texel;
+out float cover;
 void main() {
     vec4 world = toWorld * vec4(position, 1);
     vec3 normal = normalize(mat3(toWorld) * normalIn);
@@ -35,6 +37,7 @@ void main() {
     gl_Position = projection * world;
     color = mix(colorIn * tint * mix(vec3(1), light, finish.x), vec3(1.1), highlight);
     texel = uv * toTexel.xy + toTexel.zw;
+    cover = coverIn;
 })";
 
 // A sprite is clear beyond the part that its texture holds.
@@ -46,9 +49,10 @@ uniform sampler2D picture;
 uniform float alpha;
 in vec3 color;
 in vec2 texel;
+in float cover;
 out vec4 pixel;
 void main() {
-    pixel = vec4(color, 1) * alpha * )") +
+    pixel = vec4(color, 1) * alpha * cover * )") +
            paint + ";}";
 }
 
@@ -113,11 +117,15 @@ void SpaceRenderer::light(const Program& program, const Mat4& projection, const 
 void SpaceRenderer::drawCoat(Coat coat, const std::vector<const MeshRenderer*>& models) {
     coat == SeeThrough ? glEnable(GL_BLEND) : glDisable(GL_BLEND);
     glDepthMask(coat != SeeThrough);
-    for (const MeshRenderer* model : models) {
-        const Material& material = model->material;
-        if (coat == (material.seeThrough() ? SeeThrough : material.textured() ? Textured : Plain))
+    for (const MeshRenderer* model : models)
+        if (coatOf(*model) == coat)
             drawModel(*model);
-    }
+}
+
+SpaceRenderer::Coat SpaceRenderer::coatOf(const MeshRenderer& model) {
+    if (model.material.seeThrough() || model.mesh->wiped())
+        return SeeThrough;
+    return model.material.textured() ? Textured : Plain;
 }
 
 void SpaceRenderer::drawModel(const MeshRenderer& model) {

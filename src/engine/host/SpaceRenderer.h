@@ -21,6 +21,7 @@ private:
     enum Coat { Plain, Textured, SeeThrough }; // in the order in which they lie over each other
 
     void light(const Program& program, const Mat4& projection, const Camera& camera) const;
+    static Coat coatOf(const MeshRenderer& model);
     void drawCoat(Coat coat, const std::vector<const MeshRenderer*>& models);
     void drawModel(const MeshRenderer& model);
 

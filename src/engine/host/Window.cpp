@@ -2,6 +2,7 @@
 
 #include "engine/Log.h"
 #include "engine/host/Bitmap.h"
+#include "engine/host/Gl.h"
 
 #include <SDL.h>
 
@@ -10,6 +11,15 @@
 namespace plombix {
 
 namespace {
+
+// Whatever the window's size, every pass must find room on the device.
+glm::ivec2 largestDrawable() {
+    GLint viewport[2] = {}, renderbuffer = 0, texture = 0;
+    glGetIntegerv(GL_MAX_VIEWPORT_DIMS, viewport);
+    glGetIntegerv(GL_MAX_RENDERBUFFER_SIZE, &renderbuffer);
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &texture);
+    return glm::min(glm::ivec2(viewport[0], viewport[1]), glm::ivec2(std::min(renderbuffer, texture)));
+}
 
 Vec2 fittedToDesktop(Vec2 size) {
     constexpr float ShareOfDesktop = 0.9f; // leaves room for the title bar
@@ -65,6 +75,7 @@ Window::Window(const std::string& title, Vec2 size, unsigned flags, bool offscre
         context_.reset(SDL_GL_CreateContext(window_.get()));
     if (!context_)
         throw EngineError("no usable OpenGL ES 3: ", SDL_GetError());
+    largest_ = largestDrawable();
     int depth = 0;
     SDL_GL_GetAttribute(SDL_GL_DEPTH_SIZE, &depth);
     logDebug("drawing through ", SDL_GetCurrentVideoDriver(), " with a depth buffer of ", depth, " bits");
@@ -74,16 +85,27 @@ Window::Window(const std::string& title, Vec2 size, unsigned flags, bool offscre
 Screen Window::screen() const {
     glm::ivec2 pixels;
     SDL_GL_GetDrawableSize(window_.get(), &pixels.x, &pixels.y);
-    Screen result{.pixels = Vec2(glm::max(pixels, 1))};
+    Screen result{.pixels = Vec2(glm::clamp(pixels, glm::ivec2(1), largest_))};
     if (SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(window_.get()), &result.dpi, nullptr, nullptr) != 0)
         result.dpi = 0;
     return result;
 }
 
 Vec2 Window::pixelsPerPoint() const {
-    glm::ivec2 points;
+    glm::ivec2 points, pixels;
     SDL_GetWindowSize(window_.get(), &points.x, &points.y);
-    return screen().pixels / Vec2(glm::max(points, 1));
+    SDL_GL_GetDrawableSize(window_.get(), &pixels.x, &pixels.y);
+    return Vec2(glm::max(pixels, 1)) / Vec2(glm::max(points, 1));
+}
+
+void Window::keepDrawable() {
+    glm::ivec2 pixels;
+    SDL_GL_GetDrawableSize(window_.get(), &pixels.x, &pixels.y);
+    if (pixels.x <= largest_.x && pixels.y <= largest_.y)
+        return;
+    const glm::ivec2 points(glm::floor(Vec2(glm::min(pixels, largest_)) / pixelsPerPoint()));
+    logWarning("the window is larger than the device can draw; it shrinks to ", points.x, " x ", points.y);
+    SDL_SetWindowSize(window_.get(), points.x, points.y);
 }
 
 void Window::setIcon(const Bitmap& icon) {

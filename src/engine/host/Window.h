@@ -15,7 +15,10 @@ public:
     static Window onDesktop(const std::string& title, bool fullscreen);
     static Window offscreen(Vec2 pixels);
 
+    // Never larger than the device can draw.
     Screen screen() const;
+    // Shrinks the window back to what the device can draw, if it was made larger.
+    void keepDrawable();
     Vec2 pixelsPerPoint() const; // mouse positions come in points, which are larger on a dense screen
     void setIcon(const struct Bitmap& icon);
     void present();
@@ -32,6 +35,7 @@ private:
     Video video_;
     std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window_;
     std::unique_ptr<void, void (*)(void*)> context_;
+    glm::ivec2 largest_{0}; // pixels
 };
 
 } // namespace plombix

@@ -13,7 +13,24 @@ void Mesh::removeTriangle(int triangle) {
     if (triangle >= 0 && triangle < triangleCount()) {
         const auto first = indices_.begin() + 3 * triangle;
         indices_.erase(first, first + 3);
+        ++changes_;
     }
+}
+
+void Mesh::wipeAround(int triangle, Vec3 point) {
+    if (triangle < 0 || triangle >= triangleCount())
+        return;
+    float clean = 0;
+    for (const Index corner : std::span(&indices_[3 * triangle], 3))
+        clean = std::max(clean, glm::distance(point, vertices_[corner].position));
+    const float reach = 2.5f * clean;
+    for (Vertex& vertex : vertices_)
+        if (const float left = glm::smoothstep(clean, reach, glm::distance(point, vertex.position));
+            left < vertex.cover) {
+            vertex.cover = left;
+            wiped_ = true;
+        }
+    ++changes_;
 }
 
 Mesh Mesh::at(Vec3 offset) const {

@@ -13,6 +13,7 @@ struct Vertex {
     Vec3 normal{};
     Vec2 uv{}; // (0, 0) is the bottom left of a texture
     Vec3 color{1};
+    float cover = 1; // how much of the material shows here, 0 to 1
 };
 
 // Triangles over shared vertices. A triangle's front is the side from which its corners run clockwise.
@@ -30,6 +31,12 @@ public:
 
     // The other triangles keep their order.
     void removeTriangle(int triangle);
+    // Thins the material out around a point on a triangle, as a cloth wipes: to none over the whole triangle, and
+    // softly beyond it, so that taking the triangle away leaves no hard edge.
+    void wipeAround(int triangle, Vec3 point);
+    bool wiped() const { return wiped_; }
+    // Counts the changes, so that a copy on the device can tell when it is behind.
+    int changes() const { return changes_; }
 
     Mesh at(Vec3 offset) const;
     Mesh turned(Vec3 eulerDegrees) const;
@@ -54,6 +61,8 @@ public:
 private:
     std::vector<Vertex> vertices_;
     std::vector<Index> indices_;
+    bool wiped_ = false;
+    int changes_ = 0;
 };
 
 using SharedMesh = std::shared_ptr<Mesh>;
