@@ -50,7 +50,8 @@ void addFacialHair(Object& head, GameManager& game) {
 void addOutfits(Object& head, GameManager& game) {
     const SharedMesh shoulders = share(mouth::shoulders());
     for (int patient = 0; patient < std::ssize(game.levelManager->_CharacterData._characters); ++patient) {
-        Object& outfit = addModel(head, "Hair", outfitOf(patient).hair).setActive(false);
+        Object& outfit = addModel(head, "Hair", outfitOf(patient).hair, Glossy).setActive(false);
+        addModel(outfit, "Gleam", outfitOf(patient).gleam, Gleam);
         addModel(outfit, "Shirt", shoulders, {.color = outfitOf(patient).shirt});
         game.outfits.emplace_back(outfit);
     }

@@ -15,7 +15,7 @@ namespace plombix {
 namespace {
 
 Outfit outfit(HairStyle style, unsigned hair, Color shirt) {
-    return {share(hairModel(style, rgb(hair), shirt).frontOnly()), shirt};
+    return {share(hairModel(style, rgb(hair), shirt).frontOnly()), share(hairGleam(style)), shirt};
 }
 
 // The meshes that all patients share; those that are white take each patient's colours.
@@ -40,6 +40,7 @@ Object& addPatient(Object& parent, const BodyKit& kit, const LevelManager::Chara
     Object& neck = body.add("Neck", Vec3(0, 1.38f, 0));
     Object& head = addModel(neck, "Head", kit.skull, who.faceMaterial, {0, 0.52f, 0}).setScale(0.62f);
     addModel(head, "Hair", outfit.hair, Glossy);
+    addModel(head, "Gleam", outfit.gleam, Gleam);
     addModel(head, "FacialHair", FigureHead.facialHair(who.type));
 
     const auto feature = [&](const char* name, const SharedMesh& patch, const char* picture) -> MeshRenderer& {

@@ -9,6 +9,7 @@ class GameManager;
 // What tells a patient apart, beyond the skin and facial hair that the level data holds.
 struct Outfit {
     std::shared_ptr<class Mesh> hair;
+    std::shared_ptr<class Mesh> gleam; // over the hair
     Color shirt;
 };
 

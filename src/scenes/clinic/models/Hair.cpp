@@ -9,21 +9,42 @@
 namespace plombix {
 namespace {
 
-// In degrees: `around` from the middle of the face, `down` from the crown.
+constexpr float Thickness = 0.09f;    // of the hair over the skull, but at its edge
+constexpr float ScalpLift = 0.015f;   // between the skull and the hair
+constexpr float Top = ScalpLift + Thickness;
+
+// In degrees: `around` from the middle of the face, `down` from the top.
+Vec3 onBall(Vec3 radii, float around, float down) {
+    return fromEuler({90 - down, -around, 0}) * Vec3(0, 0, -1) * radii;
+}
+
 Vec3 onSkull(float around, float down, float lift = 0) {
-    return fromEuler({90 - down, -around, 0}) * Vec3(0, 0, -1) * (SkullRadii + lift);
+    return onBall(SkullRadii + lift, around, down);
+}
+
+// The light on the hair, as a painter dabs it: a band that tapers at both ends, from `from` to `to` (around and
+// down, as above) over a ball.
+Mesh gleam(Vec3 radii, Vec2 from, Vec2 to, float width) {
+    return surface(12, 1, [&](float u, float v) {
+        const Vec2 spot = glm::mix(from, to, u);
+        return onBall(radii, spot.x, spot.y + (0.5f - v) * width * std::sin(glm::pi<float>() * glm::clamp(u, 0.f, 1.f)));
+    });
+}
+
+// Over the brow on the side that the light comes from.
+Mesh skullGleam(float lift) {
+    return gleam(SkullRadii + lift, {-64, 56}, {-16, 36}, 15);
 }
 
 // Covers the skull from the crown down to `hairline(around)`, where it curls under so that its edge is outlined.
 Mesh scalp(const std::function<float(float around)>& hairline) {
     constexpr float CurlShare = 0.375f;
-    constexpr float Thickness = 0.09f;
-    return surface(48, 8, [&](float u, float v) {
+    return surface(72, 8, [&](float u, float v) {
         const float around = 360 * u - 180;
         const float curl = glm::radians(180 * std::min(v / CurlShare, 1.f));
         const float climb = std::max(v - CurlShare, 0.f) / (1 - CurlShare);
         const float down = hairline(std::abs(around)) * (1 - climb) + 3 * std::sin(curl);
-        return onSkull(around, down, 0.015f + Thickness * (1 - std::cos(curl)) / 2);
+        return onSkull(around, down, ScalpLift + Thickness * (1 - std::cos(curl)) / 2);
     });
 }
 
@@ -36,14 +57,22 @@ Mesh parted() {
     return scalp([](float around) { return framing(around, 38 + 0.55f * std::min(around, 40.f), 92); });
 }
 
+// Its locks come to points over the brow.
 Mesh fringed() {
     return scalp([](float around) {
-        return framing(around, 50 + 7 * std::abs(std::sin(glm::radians(around * 4.5f + 20))), 90);
+        return framing(around, 46 + 12 * (1 - std::abs(std::sin(glm::radians(around * 6.4f + 12)))), 90);
     });
 }
 
-Mesh spike(float lean, float height) {
-    return tube({{0, 0, 0}, {0.3f * lean, 0.6f * height, 0}, {lean, height, 0}}, {0.17f, 0.12f, 0.025f});
+// A lock that rises from deep in the hair and bends over, to `lean` aside and `height` up, its tip a little forward.
+Mesh flick(float lean, float height) {
+    return tube({{0, 0, 0}, {0.2f * lean, 0.7f * height, -0.02f}, {lean, height, -0.08f}}, {0.15f, 0.1f, 0.02f});
+}
+
+// A crest of uneven locks, taller in the middle: a tuft, where two would stand like horns.
+Mesh tuft() {
+    return fringed() + flick(-0.17f, 0.15f).at({-0.11f, 0.93f, -0.2f}) + flick(0.05f, 0.25f).at({0, 0.95f, -0.14f}) +
+           flick(0.22f, 0.17f).at({0.12f, 0.93f, -0.1f});
 }
 
 // The front of a ball, with all its corners spent on the outline.
@@ -96,14 +125,27 @@ Mesh cap(Color hair, Color cloth) {
            (crown + peak + ball(0.08f, 10).at({0, 1.08f, 0})).colored(cloth) + badge;
 }
 
+Mesh curlGleams() {
+    Mesh gleams;
+    for (const Vec2 place : {Vec2(0, 8), Vec2(-30, 27), Vec2(-56, 46)})
+        gleams += gleam(Vec3(0.225f), {-45, 68}, {-5, 50}, 18).at(onSkull(place.x, place.y, 0.13f));
+    return gleams;
+}
+
 } // namespace
+
+Mesh hairGleam(HairStyle style) {
+    switch (style) {
+    case HairStyle::Curls: return curlGleams();
+    case HairStyle::Cap: return gleam((SkullRadii + Top) * 1.06f + 0.02f, {-50, 40}, {-12, 26}, 10);
+    case HairStyle::Bald: return skullGleam(0.012f);
+    default: return skullGleam(Top + 0.02f);
+    }
+}
 
 Mesh hairModel(HairStyle style, Color hair, Color trim) {
     switch (style) {
-    case HairStyle::Tuft:
-        return (fringed() + spike(-0.25f, 0.3f).at({-0.15f, 0.9f, -0.2f}) +
-                spike(0.22f, 0.38f).at({0.1f, 0.9f, -0.25f}))
-            .colored(hair);
+    case HairStyle::Tuft: return tuft().colored(hair);
     case HairStyle::Buns: return buns(hair);
     case HairStyle::Curls: return curls().colored(hair);
     case HairStyle::Bob: return bob().colored(hair);

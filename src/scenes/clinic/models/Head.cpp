@@ -59,10 +59,19 @@ Vec3 Head::skinToward(Vec3 inside, Vec3 direction) const {
     return inside;
 }
 
-Mesh Head::skin() const {
-    return surface(32, 22, [&](float u, float v) {
-        return skinToward({}, fromEuler({180 * v - 90, -360 * u, 0}) * Vec3(0, 0, -1));
+Mesh withJawShade(const Mesh& skin) {
+    const Vec3 shade(rgb(0xe6c8bd)); // a warm brown over any skin
+    return skin.with([&](Vertex& vertex) {
+        const float away = glm::smoothstep(-0.8f, -0.25f, vertex.normal.z);
+        const float down = 1 - glm::smoothstep(-0.55f, 0.05f, vertex.normal.y);
+        vertex.color *= glm::mix(Vec3(1), shade, away * down);
     });
+}
+
+Mesh Head::skin() const {
+    return withJawShade(surface(32, 22, [&](float u, float v) {
+        return skinToward({}, fromEuler({180 * v - 90, -360 * u, 0}) * Vec3(0, 0, -1));
+    }));
 }
 
 Mesh Head::patch(Vec2 centre, Vec2 size) const {

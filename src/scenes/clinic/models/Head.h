@@ -26,6 +26,9 @@ struct Head {
     Mesh facialHair(LevelManager::FaceType type) const;
 };
 
+// Darkens the skin where it turns down and away, as the drawn patients are shaded inside the line of the jaw.
+Mesh withJawShade(const Mesh& skin);
+
 inline constexpr Head FigureHead{.jawLength = 0.92f, .jawSquareness = 2.4f, .cheeks = 0};
 inline constexpr Head CloseUpHead{.jawLength = 1.8f, .jawSquareness = 3.2f, .cheeks = 0.13f};
 inline constexpr Vec3 SkullRadii{1, 0.9f, 0.88f};

@@ -106,14 +106,14 @@ Vec3 toothCentre(int position) {
 // Rings that spread from the lips over the head, as far round as the camera ever sees.
 Mesh face() {
     const Vec3 inside{0, -0.65f, 0.1f};
-    return surface(48, 10, [&](float u, float v) {
+    return withJawShade(surface(48, 10, [&](float u, float v) {
         const float angle = glm::radians(360 * u);
         const Vec3 lip = glm::normalize(lipLine(angle) - inside);
         const Vec2 evenlySpaced{0.6f * std::sin(angle), std::cos(angle)};
         const Vec2 outward = glm::normalize(glm::mix(glm::normalize(Vec2(lip)), evenlySpaced, std::min(1.5f * v, 1.f)));
         const float fromFront = glm::mix(std::acos(-lip.z), glm::radians(100.f), v * (1.6f - 0.6f * v));
         return CloseUpHead.skinToward(inside, {outward * std::sin(fromFront), -std::cos(fromFront)});
-    });
+    }));
 }
 
 Mesh lips() {
