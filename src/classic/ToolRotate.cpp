@@ -5,8 +5,18 @@
 
 namespace plombix {
 
+namespace {
+
+// Yaw from -180 to 180, turned left.
+float signedYaw(float yaw) {
+    return yaw > 180 ? yaw - 360 : yaw;
+}
+
+} // namespace
+
 void ToolRotate::onEnable() {
     GameManager::onGamePlayChange.add(*this, &ToolRotate::GetObject);
+    unspentSwipe = 0;
 }
 
 void ToolRotate::onDisable() {
@@ -22,10 +32,21 @@ void ToolRotate::GetObject() {
     tool = GameManager::instance->currentTool;
 }
 
+float ToolRotate::swipeToward(float yaw) const {
+    const float turn = shortestTurn(signedYaw(object().localEuler().y), signedYaw(yaw));
+    return -turn / rb->turnAtRest(rotationSpeed * Contacts::StepTime);
+}
+
+void ToolRotate::onFrame() {
+    if (fingerAtWork())
+        unspentSwipe += pointer().movement().x;
+}
+
 void ToolRotate::onStep() {
     const Vec3 euler = object().localEuler();
+    const float swipe = std::exchange(unspentSwipe, 0.f);
     if (euler.y <= 65 || euler.y >= 290)
-        rb->addTorque(-pointer().movement().x * rotationSpeed * Contacts::StepTime);
+        rb->addTorque(-swipe * rotationSpeed * Contacts::StepTime);
     else
         object().setLocalEuler({euler.x, euler.y < 270 ? 64.99f : 290.01f, euler.z});
 }

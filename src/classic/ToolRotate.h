@@ -10,15 +10,19 @@ namespace plombix {
 // The finger's hold on the tools: a swipe turns their holder in front of the teeth, a drag lifts the tool in use.
 class ToolRotate : public Script {
 public:
-    float rotationSpeed = 50; // torque for each pixel of a swipe
+    float rotationSpeed = 50; // torque for each unit of a swipe
 
     void GetObject();
+
+    // How far a finger swipes to the right to turn the holder to that yaw, once it has come to rest.
+    float swipeToward(float yaw) const;
 
 private:
     void onEnable() override;
     void onStart() override;
     void onDisable() override;
     void onStep() override;
+    void onFrame() override;
     void onLateFrame() override;
     void poseTool(GPType type);
 
@@ -28,6 +32,7 @@ private:
     Ref<Object> tool;
     Ref<Turntable> rb;
     HeightDrag drag;
+    float unspentSwipe = 0; // every unit of it turns the holder once, however frames and steps fall
 };
 
 } // namespace plombix

@@ -37,17 +37,59 @@ Vec3 seenOn(Eye& eye, const Object& tooth, Vec2 spot) {
     return sum / (25 * 255.f);
 }
 
-TEST_F(ClinicTools, TheToolKeepsPaceWithTheFingerStopsWithItAndStaysInTheMouth) {
+Rect mouthOnScreen() {
+    const MeshRenderer& lips = *ClinicVisit::game().lips;
+    Rect mouth = Rect::around(onScreen(lips.object()), Vec2(0));
+    for (const Vertex& vertex : lips.mesh->vertices())
+        mouth =
+            mouth.including(Camera::main().toScreen(Vec3(lips.object().worldMatrix() * glm::vec4(vertex.position, 1))));
+    return mouth;
+}
+
+float holderYaw() {
+    const float yaw = ClinicVisit::game().toolParent->localEuler().y;
+    return yaw > 180 ? yaw - 360 : yaw;
+}
+
+// The finger's moves reach the game only on every `frames`th frame, as from a window that draws slowly.
+void swipe(Player& player, Vec2 from, float length, float speed, int frames) {
+    player.down(from);
+    for (float done = 0; done < length;) {
+        done = std::min(length, done + speed * FrameTime * static_cast<float>(frames));
+        for (int frame = 1; frame < frames; ++frame)
+            player.frame();
+        player.move(from + Vec2(done, 0));
+    }
+}
+
+TEST_F(ClinicTools, ASwipeTurnsTheToolInProportionHoweverFastAndStopsWithTheFinger) {
     play(FillLevel);
+    struct Swipe {
+        float length, speed;
+        int frames;
+    };
+    std::optional<float> perUnit;
+    for (const Swipe& each : std::initializer_list<Swipe>{
+             {6, 100, 1}, {15, 300, 1}, {30, 900, 1}, {40, 3000, 1}, {40, 900, 5}, {120, 2000, 3}, {300, 900, 2}}) {
+        player.drag({390, -450}, {-390, -450});
+        const float before = holderYaw();
+        swipe(player, {-300, -450}, each.length, each.speed, each.frames);
+        player.wait(0.1f);
+        const float stopped = holderYaw();
+        player.wait(0.5f);
+        EXPECT_NEAR(holderYaw(), stopped, 0.05f) << "it stops with the finger";
+        player.up();
+        const float turn = (before - stopped) / each.length;
+        perUnit = perUnit.value_or(turn);
+        EXPECT_NEAR(turn, *perUnit, 0.01f * *perUnit) << each.length << " units at " << each.speed;
+    }
+    EXPECT_NEAR(*perUnit * mouthOnScreen().size().x, 65 + 70, 25) << "a swipe across the mouth goes from end to end";
+
     const Object& tool = *game().currentTool;
-    const Vec2 before = onScreen(tool);
-    player.drag({0, -450}, {-120, -380});
-    EXPECT_LT(glm::distance(onScreen(tool) - before, Vec2(-120, 70)), 25);
-
-    const Vec3 lifted = tool.position();
+    const Vec2 low = onScreen(tool);
+    player.drag({0, -450}, {0, -380});
     player.wait(0.5f);
-    EXPECT_LT(glm::distance(tool.position(), lifted), 0.02f);
-
+    EXPECT_LT(glm::distance(onScreen(tool), low + Vec2(0, 70)), 5) << "a lift keeps pace with the finger";
     player.drag({-380, -500}, {380, 300});
     EXPECT_NEAR(game().toolParent->localEuler().y, 290, 0.5f);
     EXPECT_NEAR(tool.position().y, 4.2f, 1e-3f);

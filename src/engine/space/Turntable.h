@@ -12,8 +12,12 @@ public:
 
     void addTorque(float torque) { torque_ += torque; } // for the next step
 
+    // Degrees that a torque given in one step turns the body by the time drag has brought it to rest.
+    float turnAtRest(float torque) const;
+
 private:
     void onStep() override;
+    float keptSpeed() const; // share, each step
 
     float torque_ = 0;
     float speed_ = 0;

@@ -183,9 +183,13 @@ void addTools(Object& set, Object& effects, GameManager& game) {
     Object& holder = set.add("ToolParent", Vec3(0, mouth::MiddleHeight, 0));
     holder.attach<ToolRotate>();
     holder.attach<TouchManager>().setEnabled(false); // the mouse counts as a finger, which ToolRotate serves
+    // It stops with the finger, and a swipe across the open mouth carries the tool through its whole arc, so that
+    // the tool keeps pace with the finger and no tooth asks for a finer move than a child's.
+    constexpr float DegreesPerUnit = 0.25f;
     auto& turntable = holder.attach<Turntable>();
-    turntable.drag = 35;         // it stops with the finger
-    turntable.inertia = 0.0024f; // and the tool keeps pace with it, at 0.2 degrees a pixel
+    turntable.drag = 35;
+    const float turnOfAUnit = turntable.turnAtRest(holder.get<ToolRotate>().rotationSpeed * Contacts::StepTime);
+    turntable.inertia *= turnOfAUnit / DegreesPerUnit; // the more inertia, the less it turns
     game.toolParent = holder;
     game.tools = {{},
                   addBracketWand(holder),

@@ -11,7 +11,9 @@ namespace {
 const bool Announced = guides<ClinicGuide>({"Dentist Game"});
 
 constexpr float RubbingSpeed = 350;
+constexpr float SmallestMove = 30; // that a child's finger makes on purpose
 constexpr float BearablePain = 0.75f;
+constexpr float HalfFull = 0.5f; // where a careful child lets go of a filling
 
 GameManager& game() {
     return *GameManager::instance;
@@ -33,6 +35,33 @@ Vec2 toolPlaceFor(const Object& tooth, Vec2 spot) {
     return Camera::main().toScreen({around.x, point.y, around.y});
 }
 
+// Not when the pliers have taken hold of a tooth, nor when a filling begun on the way hurts.
+bool steering() {
+    return game().currentTool->active() && (game().gamePlay().type != GPType::Fill || painShown() < HalfFull);
+}
+
+// None, when the tool is near enough, or else at least the smallest move.
+float childlike(float move) {
+    if (std::abs(move) < SmallestMove / 2)
+        return 0;
+    return std::copysign(std::max(std::abs(move), SmallestMove), move);
+}
+
+void swipeBy(Player& player, Vec2 swipe, float speed) {
+    const Vec2 to = glm::clamp(player.finger() + swipe, screen().view().min, screen().view().max);
+    while (player.finger() != to && steering())
+        player.move(Vec2(moveToward(Vec3(player.finger(), 0), Vec3(to, 0), speed * FrameTime)));
+}
+
+void waitForTheTool(Player& player) {
+    for (int frame = 0; frame < 12 && steering(); ++frame) {
+        const Vec2 before = toolPlace();
+        player.frame();
+        if (frame > 0 && glm::distance(toolPlace(), before) < 0.5f)
+            return;
+    }
+}
+
 // Closes whatever has come over the clinic screen, and starts the level.
 void getToTheLevel(Player& player) {
     for (const char* button : {"TapToStart", "Close"})
@@ -41,7 +70,7 @@ void getToTheLevel(Player& player) {
 }
 
 void fill(Player& player, const Object& tooth) {
-    player.waitUntil([&] { return game().nextTarget() != &tooth || painShown() > BearablePain; }, 3);
+    player.waitUntil([&] { return game().nextTarget() != &tooth || painShown() > HalfFull; }, 3);
 }
 
 // In small circles, so that the finger is still on the move when the new tooth comes.
@@ -61,12 +90,23 @@ void rub(Player& player, const Object& tooth) {
 void steerTool(Player& player, const Object& tooth, Vec2 spot, float speed) {
     if (!pointer().held())
         player.down(toolPlace());
-    for (int frames = 0; frames < 90 && game().nextTarget() && game().currentTool->active(); ++frames) {
+    Vec2 feel(1); // how far the tool goes on the screen for each unit of a swipe, as far as the child has seen
+    for (int tries = 0; tries < 8 && game().nextTarget() && steering(); ++tries) {
         const Vec2 gap = toolPlaceFor(tooth, spot) - toolPlace();
-        if (glm::length(gap) < 5)
+        const Vec2 swipe(childlike(gap.x / feel.x), childlike(gap.y / feel.y));
+        if (swipe == Vec2(0))
             return;
-        const Vec2 step = glm::normalize(gap) * std::min(0.5f * glm::length(gap), speed * FrameTime);
-        player.move(glm::clamp(player.finger() + step, screen().view().min, screen().view().max));
+        if (!screen().view().contains(player.finger() + swipe)) {
+            player.up();
+            player.down(toolPlace());
+        }
+        const Vec2 from = toolPlace();
+        swipeBy(player, swipe, speed);
+        waitForTheTool(player);
+        const Vec2 went = toolPlace() - from;
+        for (const int axis : {0, 1})
+            if (swipe[axis] != 0)
+                feel[axis] = glm::clamp(went[axis] / swipe[axis], 0.3f, 3.f);
     }
 }
 

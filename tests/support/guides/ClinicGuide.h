@@ -11,7 +11,8 @@ public:
     void play(Player& player) override;
 };
 
-// Watches the tool and moves the finger until it points at that spot of the tooth's front. The finger stays down.
+// Watches the tool and swipes, never finer than a child, until it points at that spot of the tooth's front. The finger
+// stays down.
 void steerTool(Player& player, const Object& tooth, Vec2 spot = Vec2(0), float speed = Player::FingerSpeed);
 
 } // namespace plombix
