@@ -2,6 +2,7 @@
 
 #include "engine/App.h"
 
+#include <algorithm>
 #include <climits>
 
 namespace plombix {
@@ -13,7 +14,7 @@ int storedIndex(std::string_view key, int count) {
 
 void addToStored(std::string_view key, int amount) {
     const int64_t sum = int64_t{std::max(preferences().getInt(key), 0)} + amount;
-    preferences().setInt(key, static_cast<int>(std::min<int64_t>(sum, INT_MAX)));
+    preferences().setInt(key, static_cast<int>(std::clamp<int64_t>(sum, 0, INT_MAX)));
 }
 
 } // namespace plombix

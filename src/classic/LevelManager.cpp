@@ -1,8 +1,7 @@
 #include "classic/LevelManager.h"
 
 #include "engine/App.h"
-
-#include <nlohmann/json.hpp>
+#include "engine/DataFile.h"
 
 #include <algorithm>
 #include <array>
@@ -13,54 +12,104 @@ namespace plombix {
 namespace {
 
 using Json = nlohmann::json;
+using Place = DataFile::Place;
 
 constexpr std::array TaskNames{"Bling", "Braces", "Change", "Color", "Dirt", "Fill", "Shape"};
 constexpr std::array FaceNames{"Plain",     "Moustache", "BigBeard",      "BlueMoustache",
                                "GreyBeard", "ChinSpot",  "BrownMoustache"};
 const std::vector<int> CornerTeeth{0, 5, 6, 11}; // only these have pieces to grind away
 
-template <class Enum> Enum named(const auto& names, const std::string& name) {
+// Bounds that keep every sum of coins far inside an int: a level of twelve teeth pays at most 12000.
+constexpr int MostRewardPerTooth = 1000;
+constexpr int MostPrice = 1000000;
+constexpr int MostLevels = 1000;
+constexpr int MostPatients = 40;
+constexpr int PricesOnAShelf = LevelManager::designCount - 1; // the first design and chair are free
+
+template <class Enum> Enum named(const DataFile& file, const Place& place, const auto& names) {
+    const std::string name = file.text(place);
     const auto found = std::ranges::find(names, name);
     if (found == names.end())
-        throw EngineError("there is no \"", name, "\"");
+        file.refuse(place, "there is no \"", name, "\"");
     return static_cast<Enum>(found - names.begin());
 }
 
-Material materialOf(const std::string& hexColor, Finish finish) {
-    return {.color = rgb(std::stoul(hexColor.substr(1), nullptr, 16)), .finish = finish};
+Material materialOf(const DataFile& file, const Place& place, Finish finish) {
+    const std::string hex = file.text(place);
+    if (hex.size() != 7 || hex[0] != '#' || hex.find_first_not_of("0123456789abcdefABCDEF", 1) != std::string::npos)
+        file.refuse(place, "\"", hex, "\" is not a colour written #rrggbb");
+    return {.color = rgb(std::stoul(hex.substr(1), nullptr, 16)), .finish = finish};
 }
 
-// A task is written {"Dirt": [2, 3]}.
-LevelManager::GamePlays readTask(const Json& task, std::set<int>& takenTeeth) {
-    if (task.size() != 1)
-        throw EngineError("a task must have one type");
-    LevelManager::GamePlays gamePlay{named<GPType>(TaskNames, task.begin().key()), {}};
+// The length of the list at the place, which must lie within bounds.
+size_t countAt(const DataFile& file, const Place& place, size_t lowest, size_t highest, const char* things) {
+    const size_t count = file.array(place).size();
+    if (count < lowest || count > highest)
+        file.refuse(place, "it holds ", count, " ", things, ", not ", lowest,
+                    lowest == highest ? "" : toText(" to ", highest));
+    return count;
+}
+
+std::vector<int> listOf(const DataFile& file, const Place& place, size_t lowest, size_t highest, int most) {
+    const size_t count = countAt(file, place, lowest, highest, "entries");
+    std::vector<int> values;
+    for (size_t i = 0; i < count; ++i)
+        values.push_back(file.whole(place / i, 0, most));
+    return values;
+}
+
+// A task is written {"Dirt": [2, 3]}. Each refusal begins with the level, as the player counts them.
+LevelManager::GamePlays readTask(const DataFile& file, const Place& place, const std::string& level,
+                                 std::set<int>& takenTeeth) {
+    const Json& task = file.at(place);
+    if (!task.is_object() || task.size() != 1)
+        file.refuse(place, level, "a task must have one type");
+    const std::string type = task.begin().key();
+    const auto found = std::ranges::find(TaskNames, type);
+    if (found == TaskNames.end())
+        file.refuse(place, level, "there is no \"", type, "\"");
+    LevelManager::GamePlays gamePlay{static_cast<GPType>(found - TaskNames.begin()), {}};
     if (gamePlay.type == GPType::Bling)
-        throw EngineError("there is no tool for Bling");
-    for (const int position : task.front().get<std::vector<int>>()) {
-        if (position < 0 || position >= LevelManager::toothCount)
-            throw EngineError("there is no tooth ", position);
+        file.refuse(place, level, "there is no tool for Bling");
+    const Place teeth = place / type;
+    if (!task.front().is_array())
+        file.refuse(teeth, level, "the teeth are not a list");
+    for (size_t i = 0; i < task.front().size(); ++i) {
+        const Json& tooth = task.front()[i];
+        if (!tooth.is_number_integer() || tooth < 0 || tooth >= LevelManager::toothCount)
+            file.refuse(teeth / i, level, "there is no tooth ", tooth.dump());
+        const int position = tooth;
         if (!takenTeeth.insert(position).second)
-            throw EngineError("tooth ", position, " is treated twice");
+            file.refuse(teeth / i, level, "tooth ", position, " is treated twice");
         if (gamePlay.type == GPType::Shape && std::ranges::count(CornerTeeth, position) == 0)
-            throw EngineError("tooth ", position, " cannot be shaped");
+            file.refuse(teeth / i, level, "tooth ", position, " cannot be shaped");
         gamePlay._teeths.push_back({position});
     }
     if (gamePlay._teeths.empty())
-        throw EngineError("a task has no teeth");
+        file.refuse(teeth, level, "a task has no teeth");
     return gamePlay;
 }
 
-LevelManager::Levels readLevel(const Json& tasks, size_t number) try {
+LevelManager::Levels readLevel(const DataFile& file, const Place& place, size_t number) {
+    const std::string name = toText("level ", number, ": ");
     LevelManager::Levels level;
     std::set<int> takenTeeth;
-    for (const Json& task : tasks)
-        level._gamePlays.push_back(readTask(task, takenTeeth));
+    for (size_t i = 0; i < file.array(place).size(); ++i)
+        level._gamePlays.push_back(readTask(file, place / i, name, takenTeeth));
     if (level._gamePlays.empty())
-        throw EngineError("it has no tasks");
+        file.refuse(place, name, "it has no tasks");
     return level;
-} catch (const std::exception& error) {
-    throw EngineError("level ", number, " cannot be played: ", error.what());
+}
+
+LevelManager::RewardData readRewards(const DataFile& file) {
+    const auto reward = [&](const char* type) { return file.whole(Place("/rewards") / type, 0, MostRewardPerTooth); };
+    return {reward("dirt"), reward("fill"), reward("color"), reward("change"), reward("shape"), reward("braces")};
+}
+
+LevelManager::Characters readPatient(const DataFile& file, const Place& place) {
+    return {file.text(place / "name"), materialOf(file, place / "lips", Finish::Glossy),
+            materialOf(file, place / "face", Finish::Matte),
+            named<LevelManager::FaceType>(file, place / "type", FaceNames)};
 }
 
 int drawFrom(const std::vector<int>& pool) {
@@ -101,24 +150,20 @@ std::string nameOf(GPType type) {
     return TaskNames.at(static_cast<size_t>(type));
 }
 
-LevelManager LevelManager::fromJson(const std::string& text) {
-    const Json json = Json::parse(text);
-    const Json& rewards = json.at("rewards");
+LevelManager LevelManager::fromJson(const DataFile& file) {
     LevelManager data;
-    data._RewardData = {rewards.at("dirt"),   rewards.at("fill"),  rewards.at("color"),
-                        rewards.at("change"), rewards.at("shape"), rewards.at("braces")};
-    json.at("teethPrices").get_to(data._EconomyData.teethPrices);
-    json.at("chairPrices").get_to(data._EconomyData.ChairPrices);
-    json.at("characterPrices").get_to(data._EconomyData.CharacterPrice);
-    for (const Json& patient : json.at("characters"))
-        data._CharacterData._characters.push_back({patient.at("name"), materialOf(patient.at("lips"), Finish::Glossy),
-                                                   materialOf(patient.at("face"), Finish::Matte),
-                                                   named<FaceType>(FaceNames, patient.at("type"))});
-    std::vector<Levels>& levels = data._LevelsData._Levels;
-    for (const Json& tasks : json.at("levels"))
-        levels.push_back(readLevel(tasks, levels.size() + 1));
-    if (levels.empty())
-        throw EngineError("there are no levels");
+    data._RewardData = readRewards(file);
+    EconomyData& prices = data._EconomyData;
+    prices.teethPrices = listOf(file, Place("/teethPrices"), PricesOnAShelf, PricesOnAShelf, MostPrice);
+    prices.ChairPrices = listOf(file, Place("/chairPrices"), PricesOnAShelf, PricesOnAShelf, MostPrice);
+    const Place patients("/characters");
+    const size_t patientCount = countAt(file, patients, 1, MostPatients, "patients");
+    for (size_t i = 0; i < patientCount; ++i)
+        data._CharacterData._characters.push_back(readPatient(file, patients / i));
+    prices.CharacterPrice = listOf(file, Place("/characterPrices"), patientCount, patientCount, MostPrice);
+    const Place levels("/levels");
+    for (size_t i = 0; i < countAt(file, levels, 1, MostLevels, "levels"); ++i)
+        data._LevelsData._Levels.push_back(readLevel(file, levels / i, i + 1));
     return data;
 }
 

@@ -7,6 +7,7 @@
 
 namespace plombix {
 
+class DataFile;
 class Particles;
 
 // All the data of the clinic: levels, rewards, prices, patients and materials.
@@ -66,8 +67,9 @@ struct LevelManager {
     TeethDesigns _teethDesigns;
     FadedTeethDesigns _teethDesignsFaded;
 
-    // Reads all but the teeth's materials, which the scene adds. Refuses a level that cannot be played, by its number.
-    static LevelManager fromJson(const std::string& text);
+    // Reads all but the teeth's materials, which the scene adds. Refuses, by its place in the file, whatever could not
+    // be played: a level with no tasks or a tooth twice, a patient without a price, a reward or price out of bounds.
+    static LevelManager fromJson(const DataFile& file);
 
     // For authoring: deals every level's tasks new teeth at random.
     void AssignTeethRef();

@@ -1,13 +1,11 @@
 #include "core/MyConstants.h"
 
-#include "engine/Assets.h"
-
-#include <nlohmann/json.hpp>
+#include "engine/DataFile.h"
 
 namespace plombix {
 
 std::string outsideLink(const std::string& name) {
-    return nlohmann::json::parse(readData("settings.json")).at("links").at(name);
+    return DataFile("settings.json").text(DataFile::Place("/links") / name);
 }
 
 std::string MyConstants::MORE_GAMES_URL() {

@@ -1,12 +1,15 @@
 #include "engine/Assets.h"
 
 #include "engine/Log.h"
+#include "engine/PerRun.h"
 
 #define STB_VORBIS_HEADER_ONLY
 #include <stb/stb_vorbis.h>
 
 #include <fstream>
 #include <map>
+#include <optional>
+#include <set>
 
 namespace plombix {
 
@@ -24,20 +27,24 @@ const fs::path& assetFolder() {
     return folder;
 }
 
-Sprite::Info loadSprite(const std::string& name) {
-    Sprite::Info info{name, assetFile("art/" + name + ".png"), assetFile("art/" + name + ".small.png"), {}, {}, false};
-    std::ifstream frame(assetFile("art/" + name + ".frame"));
-    frame >> info.size.x >> info.size.y >> info.inked.min.x >> info.inked.min.y >> info.inked.max.x >>
-        info.inked.max.y >> info.opaque;
-    if (!frame)
-        throw EngineError("damaged asset art/", name, ".frame");
-    return info;
+fs::path frameFile(const std::string& name) {
+    return assetFile("art/" + name + ".frame");
 }
 
-float measure(const fs::path& file) {
+// A picture whose frame cannot be read has no size, and so draws nothing.
+Sprite::Info loadSprite(const std::string& name, bool& readable) {
+    Sprite::Info info{name, assetFile("art/" + name + ".png"), assetFile("art/" + name + ".small.png"), {}, {}, false};
+    std::ifstream frame(frameFile(name));
+    frame >> info.size.x >> info.size.y >> info.inked.min.x >> info.inked.min.y >> info.inked.max.x >>
+        info.inked.max.y >> info.opaque;
+    readable = static_cast<bool>(frame);
+    return readable ? info : Sprite::Info{name, info.file, info.smallFile, {}, {}, false};
+}
+
+std::optional<float> measure(const fs::path& file) {
     stb_vorbis* stream = stb_vorbis_open_filename(file.c_str(), nullptr, nullptr);
     if (!stream)
-        throw EngineError("damaged asset ", file.string());
+        return std::nullopt;
     const float length = stb_vorbis_stream_length_in_seconds(stream);
     stb_vorbis_close(stream);
     return length;
@@ -52,11 +59,24 @@ fs::path assetFile(const std::string& relativePath) {
     return file;
 }
 
+void reportDamaged(const fs::path& file) {
+    static PerRun<std::set<fs::path>> reported;
+    if (reported->insert(file).second)
+        logError("damaged asset ", file.string(), ": the game goes on without it");
+}
+
 Sprite sprite(const std::string& name) {
     static std::map<std::string, Sprite::Info> known;
+    static std::set<std::string> damaged;
     auto found = known.find(name);
-    if (found == known.end())
-        found = known.emplace(name, loadSprite(name)).first;
+    if (found == known.end()) {
+        bool readable = false;
+        found = known.emplace(name, loadSprite(name, readable)).first;
+        if (!readable)
+            damaged.insert(name);
+    }
+    if (damaged.contains(name))
+        reportDamaged(frameFile(name));
     return Sprite(found->second);
 }
 
@@ -65,11 +85,13 @@ Sound soundClip(const std::string& name) {
 }
 
 float Sound::length() const {
-    static std::map<std::string, float> known;
+    static std::map<std::string, std::optional<float>> known;
     auto found = known.find(name);
     if (found == known.end())
         found = known.emplace(name, measure(file)).first;
-    return found->second;
+    if (!found->second)
+        reportDamaged(file);
+    return found->second.value_or(0);
 }
 
 std::string readData(const std::string& fileName) {

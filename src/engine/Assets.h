@@ -40,14 +40,16 @@ struct Sound {
     std::filesystem::path file;
 
     explicit operator bool() const { return !name.empty(); }
-    float length() const; // seconds
+    float length() const; // seconds; none when its file cannot be read
 };
 
 // Assets go by their source's path without its ending: sprite("ui/star"), soundClip("effects/pop").
-// A missing one throws an EngineError that names it.
+// A missing one throws an EngineError that names it. One that is there but cannot be read is a logged error, once in
+// a run, and the game goes on without it: a sound plays as silence, a picture or a text draws nothing.
 Sprite sprite(const std::string& name);
 Sound soundClip(const std::string& name);
 std::string readData(const std::string& fileName);
 std::filesystem::path assetFile(const std::string& relativePath);
+void reportDamaged(const std::filesystem::path& file);
 
 } // namespace plombix

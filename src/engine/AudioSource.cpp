@@ -25,7 +25,10 @@ void AudioSource::begin(const Sound& sound, bool loops, bool isOwnClip) {
         throw EngineError("'", object().name, "' has no sound to play");
     if (!enabled() || !object().active())
         return;
-    voices_.push_back({++lastVoice, loops ? std::numeric_limits<float>::infinity() : sound.length(), isOwnClip});
+    const float length = sound.length();
+    if (length <= 0) // its file is damaged: silence
+        return;
+    voices_.push_back({++lastVoice, loops ? std::numeric_limits<float>::infinity() : length, isOwnClip});
     app().speaker().play(lastVoice, sound, loops);
     app().speaker().adjust(lastVoice, volume, pitch);
 }

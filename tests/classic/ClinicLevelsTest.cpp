@@ -2,6 +2,7 @@
 #include "classic/CharacterManager.h"
 #include "classic/Clock.h"
 #include "classic/TasksIcon.h"
+#include "engine/DataFile.h"
 
 #include <nlohmann/json.hpp>
 
@@ -15,7 +16,7 @@ using ClinicLevels = ClinicVisit;
 LevelManager withLevels(const std::string& levels) {
     nlohmann::json data = nlohmann::json::parse(readData("levels.json"));
     data["levels"] = nlohmann::json::parse(levels);
-    return LevelManager::fromJson(data.dump());
+    return LevelManager::fromJson(DataFile("levels.json", data.dump()));
 }
 
 struct ClinicLevel : ClinicVisit, testing::WithParamInterface<int> {};
@@ -124,7 +125,7 @@ TEST_F(ClinicLevels, TheClockStepsOrSweeps) {
 
 // Pain is carried from task to task, so a task that can be lost must not follow one that leaves the bar high.
 TEST(LevelData, NoShippedLevelBeginsARiskyTaskInPain) {
-    const LevelManager data = LevelManager::fromJson(readData("levels.json"));
+    const LevelManager data = LevelManager::fromJson(DataFile("levels.json"));
     EXPECT_EQ(data._LevelsData._Levels.size(), 100);
     EXPECT_EQ(data._CharacterData._characters.size(), data._EconomyData.CharacterPrice.size());
     for (const LevelManager::Levels& level : data._LevelsData._Levels) {
@@ -146,7 +147,8 @@ TEST(LevelData, AnUnplayableLevelIsRefusedByItsNumber) {
             withLevels(toText(R"([[{"Dirt": [0]}], )", level, "]"));
             ADD_FAILURE() << level << " was accepted";
         } catch (const EngineError& refusal) {
-            EXPECT_TRUE(std::string(refusal.what()).starts_with("level 2 ")) << refusal.what();
+            EXPECT_TRUE(std::string(refusal.what()).starts_with("levels.json at /levels/1")) << refusal.what();
+            EXPECT_THAT(refusal.what(), testing::HasSubstr(": level 2: "));
         }
     }
 }

@@ -10,11 +10,18 @@
 namespace plombix {
 
 Bitmap Bitmap::load(const std::filesystem::path& png) {
+    std::optional<Bitmap> bitmap = tryLoad(png);
+    if (!bitmap)
+        throw EngineError("cannot read the picture ", png.string());
+    return std::move(*bitmap);
+}
+
+std::optional<Bitmap> Bitmap::tryLoad(const std::filesystem::path& png) {
     Bitmap bitmap;
     const std::unique_ptr<stbi_uc, decltype(&stbi_image_free)> bytes(
         stbi_load(png.c_str(), &bitmap.size.x, &bitmap.size.y, nullptr, 4), stbi_image_free);
     if (!bytes)
-        throw EngineError("cannot read the picture ", png.string());
+        return std::nullopt;
     const auto* first = reinterpret_cast<const Pixel*>(bytes.get());
     bitmap.pixels.assign(first, first + bitmap.size.x * bitmap.size.y);
     return bitmap;

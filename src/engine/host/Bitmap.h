@@ -3,6 +3,7 @@
 #include "engine/Math.h"
 
 #include <filesystem>
+#include <optional>
 #include <vector>
 
 namespace plombix {
@@ -15,6 +16,7 @@ struct Bitmap {
     explicit Bitmap(glm::ivec2 size) : size(size), pixels(static_cast<size_t>(size.x) * size.y, Pixel(0)) {}
 
     static Bitmap load(const std::filesystem::path& png);
+    static std::optional<Bitmap> tryLoad(const std::filesystem::path& png); // none when it cannot be read
     void save(const std::filesystem::path& png) const;
 
     Pixel& at(int x, int y) { return pixels[static_cast<size_t>(y) * size.x + x]; }

@@ -59,7 +59,10 @@ void Desktop::open(App& app, Sprite icon) {
     renderer_.draw(app);
     window_.present();
     app.setSpeaker(speaker_.get());
-    window_.setIcon(Bitmap::load(icon.info()->file));
+    if (const std::optional<Bitmap> picture = Bitmap::tryLoad(icon.info()->file))
+        window_.setIcon(*picture);
+    else
+        reportDamaged(icon.info()->file);
 }
 
 void Desktop::run(App& app) {

@@ -10,12 +10,15 @@
 
 namespace plombix {
 
+namespace {
+
+using Ogg = std::unique_ptr<stb_vorbis, decltype(&stb_vorbis_close)>;
+
+} // namespace
+
 class Mixer::Stream {
 public:
-    Stream(const Sound& sound, bool loop)
-        : ogg_(stb_vorbis_open_filename(sound.file.c_str(), nullptr, nullptr), stb_vorbis_close), loop_(loop) {
-        if (!ogg_)
-            throw EngineError("damaged asset ", sound.file.string());
+    Stream(Ogg ogg, bool loop) : ogg_(std::move(ogg)), loop_(loop) {
         alGenSources(1, &source_);
         alGenBuffers(buffers_.size(), buffers_.data());
         for (const ALuint buffer : buffers_)
@@ -86,7 +89,7 @@ private:
         alSourceQueueBuffers(source_, 1, &buffer);
     }
 
-    std::unique_ptr<stb_vorbis, decltype(&stb_vorbis_close)> ogg_;
+    Ogg ogg_;
     bool loop_;
     ALuint source_ = 0;
     std::array<ALuint, 4> buffers_{};
@@ -115,7 +118,10 @@ Mixer::~Mixer() {
 }
 
 void Mixer::play(Voice voice, const Sound& sound, bool loop) {
-    streams_[voice] = std::make_unique<Stream>(sound, loop);
+    Ogg ogg(stb_vorbis_open_filename(sound.file.c_str(), nullptr, nullptr), stb_vorbis_close);
+    if (!ogg)
+        return reportDamaged(sound.file);
+    streams_[voice] = std::make_unique<Stream>(std::move(ogg), loop);
 }
 
 void Mixer::adjust(Voice voice, float volume, float pitch) {

@@ -11,7 +11,9 @@ namespace plombix {
 Texture& TextureCache::Slot::texture() {
     if (!texture_) {
         auto [picture, solid] = picture_.get();
-        texture_.emplace(picture);
+        if (!picture)
+            reportDamaged(*file_);
+        texture_.emplace(picture.value_or(Bitmap(glm::ivec2(1)))); // a clear texel draws nothing
         solid_ = std::move(solid);
     }
     return *texture_;
@@ -37,12 +39,14 @@ TextureCache::Slot& TextureCache::slotFor(Sprite sprite, bool shrunk) {
 TextureCache::Slot& TextureCache::slotFor(const std::filesystem::path& file) {
     const auto [entry, isNew] = sprites_.try_emplace(&file);
     Slot& slot = entry->second;
-    if (isNew)
+    if (isNew) {
+        slot.file_ = &file;
         slot.picture_ = std::async(std::launch::async, [&file] {
-            Bitmap picture = Bitmap::load(file);
-            std::vector<Rect> solid = solidParts(picture);
+            std::optional<Bitmap> picture = Bitmap::tryLoad(file);
+            std::vector<Rect> solid = picture ? solidParts(*picture) : std::vector<Rect>();
             return std::pair(std::move(picture), std::move(solid));
         });
+    }
     slot.lastUse_ = frame_;
     return slot;
 }

@@ -22,7 +22,8 @@ public:
     private:
         friend class TextureCache;
 
-        std::future<std::pair<Bitmap, std::vector<Rect>>> picture_;
+        std::future<std::pair<std::optional<Bitmap>, std::vector<Rect>>> picture_; // none when it cannot be read
+        const std::filesystem::path* file_ = nullptr;
         std::vector<Rect> solid_;
         std::optional<Texture> texture_;
         uint64_t lastUse_ = 0;

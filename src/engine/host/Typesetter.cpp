@@ -51,11 +51,16 @@ void blend(Bitmap& page, const FT_Bitmap& coverage, glm::ivec2 corner, Color col
 } // namespace
 
 Typesetter::Typesetter() : library_(openLibrary(), FT_Done_FreeType) {
-    if (FT_New_Face(library_.get(), assetFile("lettering.ttf").c_str(), 0, &face_) != 0)
-        throw EngineError("damaged asset lettering.ttf");
+    const std::filesystem::path font = assetFile("lettering.ttf");
+    if (FT_New_Face(library_.get(), font.c_str(), 0, &face_) != 0) {
+        face_ = nullptr;
+        reportDamaged(font);
+    }
 }
 
 Bitmap Typesetter::set(const Lettering& lettering) const {
+    if (!face_) // without letters every text is blank
+        return Bitmap(glm::ivec2(1));
     const float em = lettering.size * ArtScale;
     const float outline = lettering.outlineWidth * ArtScale;
     FT_Set_Char_Size(face_, 0, std::lround(em * 64), 72, 72);

@@ -36,11 +36,17 @@ std::string PlaceholderReader::shippedText() {
     return readData(toText(jsonFileName, ".json"));
 }
 
+// The shipped text is the game's own, so any fault in it is a defect, named by its file.
 void PlaceholderReader::getfromFile() {
+    const std::string fileName = toText(jsonFileName, ".json");
     try {
         _root = parsePlacements(shippedText());
     } catch (const InvalidText& failure) {
-        log(failure.what());
+        logError(fileName, ": ", failure.what());
+        return;
+    }
+    if (!_root) {
+        logError(fileName, ": it is empty, so no advert has a place");
         return;
     }
     TraverseRoot(_root);

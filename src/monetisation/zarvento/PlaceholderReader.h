@@ -44,8 +44,6 @@ public:
     AdType rewardedInterstitialSettings() const { return formatOf(RVInterPlaceholder, &Placeholder::RVInter); }
 
 private:
-    static void log(const std::string& /*text*/) {} // the reader keeps quiet
-
     AdType formatOf(const std::string& name, AdType Placeholder::*format) const;
     void noteNetworks(const Placeholder& record);
 

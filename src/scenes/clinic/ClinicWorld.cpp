@@ -1,6 +1,7 @@
 #include "scenes/clinic/ClinicWorld.h"
 
 #include "classic/GameManager.h"
+#include "engine/DataFile.h"
 #include "scenes/clinic/CloseUp.h"
 #include "scenes/clinic/Patients.h"
 #include "scenes/clinic/Room.h"
@@ -9,7 +10,7 @@ namespace plombix {
 
 ClinicWorld buildClinicWorld(Scene& scene) {
     auto& game = scene.add("GameManager").attach<GameManager>();
-    game.levelManager = std::make_shared<LevelManager>(LevelManager::fromJson(readData("levels.json")));
+    game.levelManager = std::make_shared<LevelManager>(LevelManager::fromJson(DataFile("levels.json")));
 
     Object& waitingRoom = scene.add("WaitingRoom");
     ClinicWorld world = addRoom(waitingRoom, game);

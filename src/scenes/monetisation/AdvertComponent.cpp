@@ -16,37 +16,37 @@
 #include "scenes/monetisation/ComponentDialogs.h"
 #include "scenes/pieces/Widgets.h"
 
-#include <nlohmann/json.hpp>
+#include "engine/DataFile.h"
 
 namespace plombix {
 
 namespace {
 
-using Json = nlohmann::json;
+using Place = DataFile::Place;
 
-void takeSettings(ZarventoState& component, const Json& settings) {
+void takeSettings(ZarventoState& component, const DataFile& settings) {
     component.SplashSceneName = "Startup";
     component.MainMenuSceneName = "MainMenu";
-    component.isChildDirected = settings.at("childDirected");
-    component.EnableBannerOnInit = settings.at("bannerOnInit");
-    component.EnableByteBrew = settings.at("gameAnalytics");
+    component.isChildDirected = settings.flag(Place("/childDirected"));
+    component.EnableBannerOnInit = settings.flag(Place("/bannerOnInit"));
+    component.EnableByteBrew = settings.flag(Place("/gameAnalytics"));
 
-    const Json& direct = settings.at("directNetwork");
-    component.AdmobOpenAdID = direct.at("appOpen");
-    component.AdmobBannerID = direct.at("banner");
-    component.AdmobBigBannerID = direct.at("rectangle");
-    component.AdmobInterID = direct.at("interstitial");
-    component.AdmobRVideoID = direct.at("rewarded");
-    component.AdmobRVInterID = direct.at("rewardedInterstitial");
+    const auto direct = [&](const char* unit) { return settings.text(Place("/directNetwork") / unit); };
+    component.AdmobOpenAdID = direct("appOpen");
+    component.AdmobBannerID = direct("banner");
+    component.AdmobBigBannerID = direct("rectangle");
+    component.AdmobInterID = direct("interstitial");
+    component.AdmobRVideoID = direct("rewarded");
+    component.AdmobRVInterID = direct("rewardedInterstitial");
 
-    const Json& mediating = settings.at("mediatingNetwork");
-    component.ApplovinSDKKey = mediating.at("key");
-    component.ApplovinOpenAdID = mediating.at("appOpen");
-    component.ApplovinBannerUnitID = mediating.at("banner");
-    component.ApplovinBigBannerUnitID = mediating.at("rectangle");
-    component.ApplovoinInterestitialUnitID = mediating.at("interstitial");
-    component.ApplovoinInterestitialUnitIDWithoutAdmob = mediating.at("secondInterstitial");
-    component.ApplovoinRewardedVideoUnitID = mediating.at("rewarded");
+    const auto mediating = [&](const char* unit) { return settings.text(Place("/mediatingNetwork") / unit); };
+    component.ApplovinSDKKey = mediating("key");
+    component.ApplovinOpenAdID = mediating("appOpen");
+    component.ApplovinBannerUnitID = mediating("banner");
+    component.ApplovinBigBannerUnitID = mediating("rectangle");
+    component.ApplovoinInterestitialUnitID = mediating("interstitial");
+    component.ApplovoinInterestitialUnitIDWithoutAdmob = mediating("secondInterstitial");
+    component.ApplovoinRewardedVideoUnitID = mediating("rewarded");
 }
 
 template <class... Managers> void attachAll(Object& object) {
@@ -67,7 +67,7 @@ Object& openAdBackdrop(Object& parent) {
 } // namespace
 
 void advertComponent(Scene& scene) {
-    const Json settings = Json::parse(readData("settings.json"));
+    const DataFile settings("settings.json");
 
     Object& root = scene.add("Zarvento");
     auto& component = root.attach<Zarvento>();
@@ -81,10 +81,13 @@ void advertComponent(Scene& scene) {
     component.NoInternetDialog = noInternetDialog(root);
 
     auto& attributor = scene.add("Attribution").attach<Zarvento_AppsFlyer>();
-    attributor.AppsFlyerDevKey = settings.at("attribution").at("key");
-    attributor.ItunesID = settings.at("attribution").at("appId");
+    attributor.AppsFlyerDevKey = settings.text(Place("/attribution/key"));
+    attributor.ItunesID = settings.text(Place("/attribution/appId"));
 
-    settings.at("directNetwork").get_to(scene.add("InfoHolder").attach<InfoHolder>().identifiers);
+    const Place units("/directNetwork");
+    auto& identifiers = scene.add("InfoHolder").attach<InfoHolder>().identifiers;
+    for (const auto& [unit, identifier] : settings.at(units).items())
+        identifiers[unit] = settings.text(units / unit);
 }
 
 } // namespace plombix
