@@ -2,12 +2,13 @@
 
 #include "scenes/pieces/Effects.h"
 #include "scenes/pieces/Hints.h"
+#include "scenes/pieces/Popups.h"
 #include "scenes/treatment/TreatmentRoom.h"
 
 namespace plombix {
 
 Object& finalPopup(Object& parent, Action onDone) {
-    Object& popup = parent.add("FinalPopup").setActive(false);
+    Object& popup = hiddenPopup(parent, "FinalPopup");
     veil(popup, "Veil", Clear);
     sparkles(popup, MouthCentre, {480, 280}).setActive(true);
 
