@@ -28,6 +28,10 @@ struct MyConstants {
     static constexpr float moveBackSpeed = 0.2f;
     static constexpr float moveBackSpeedMain = 0.2f;
 
+    // A stain, germ or rough patch that is being worked away is gone once it is this faint or this small: a child can
+    // see nothing more to do there.
+    static constexpr float faintestSeen = 0.2f;
+
     static constexpr const char* RATE_CLICKED = "RateClicked";
     static constexpr float NURSE_ANIM_TIME = 5;
 

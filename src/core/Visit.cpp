@@ -41,6 +41,10 @@ std::string careerScene(int level) {
     return toText("GameplayCareerMode_", level);
 }
 
+bool isCareerLevelOpen(int level) {
+    return level <= 1 || level <= MyUtils::GetInt(MyConstants::CAREER_MODE_LEVEL) + 1;
+}
+
 int selectedCareerLevel() {
     const int level = std::clamp(MyUtils::GetInt(MyConstants::CAREER_MODE_SELECTED_LEVEL), 1, CareerLevelCount);
     MyUtils::SetInt(MyConstants::CAREER_MODE_SELECTED_LEVEL, level);

@@ -23,6 +23,9 @@ std::string careerScene(int level);
 // A stored level that does not exist (it is 0 until one is chosen) becomes the nearest that does.
 int selectedCareerLevel();
 
+// The first level is open from the start, and finishing one opens the next.
+bool isCareerLevelOpen(int level);
+
 std::string playedKey(int patient); // has had the career's check-up
 std::string unlockKey(int patient);
 

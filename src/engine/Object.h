@@ -27,6 +27,7 @@ public:
     std::optional<Layer> layer; // for it and its children; otherwise its parent's
     float opacity = 1;          // multiplies everything drawn by it and its children
     float dip = 1;              // a button's press: scales the look without disturbing scale tweens
+    bool raised = false;        // while shown, it lies over all else of its layer, as an open popup must
 
     // The tree
 

@@ -5,18 +5,20 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include <algorithm>
+#include <utility>
 
 namespace plombix {
 
 Scenery::Scenery(const Stage& stage, const Rect& view) {
-    gather(stage.root(), {Mat4(1), view, White}, Layer::Scene);
-    std::ranges::stable_sort(shown_, {}, &Shown::layer);
+    gather(stage.root(), {Mat4(1), view, White}, Layer::Scene, 0);
+    std::ranges::stable_sort(shown_, {}, [](const Shown& shown) { return std::pair(shown.layer, shown.lift); });
 }
 
-void Scenery::gather(const Object& object, Brush brush, Layer layer) {
+void Scenery::gather(const Object& object, Brush brush, Layer layer, int lift) {
     brush.toScreen = glm::scale(brush.toScreen * object.localMatrix(), Vec3(object.dip));
     brush.color.a *= object.opacity;
     layer = object.layer.value_or(layer);
+    lift += object.raised ? 1 : 0;
     if (const auto* clipper = object.find<Clipper>()) {
         const Vec2 corner = transformed(brush.toScreen, clipper->size / 2.f);
         brush.clip =
@@ -24,13 +26,13 @@ void Scenery::gather(const Object& object, Brush brush, Layer layer) {
     }
     for (const auto& component : object.components_)
         if (auto* graphic = component->running() ? Object::as<Graphic>(*component) : nullptr) {
-            Color& color = shown_.emplace_back(Shown{graphic, brush, layer}).brush.color;
+            Color& color = shown_.emplace_back(Shown{graphic, brush, layer, lift}).brush.color;
             color *= graphic->color;
             color.a *= graphic->fade();
         }
     for (const auto& child : object.children_)
         if (child->active())
-            gather(*child, brush, layer);
+            gather(*child, brush, layer, lift);
 }
 
 void Scenery::draw(Painter& painter, const Object* onlyBranch) const {

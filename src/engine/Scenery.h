@@ -18,9 +18,10 @@ private:
         Graphic* graphic;
         Brush brush;
         Layer layer;
+        int lift; // raised objects on its branch
     };
 
-    void gather(const Object& object, Brush brush, Layer layer);
+    void gather(const Object& object, Brush brush, Layer layer, int lift);
 
     std::vector<Shown> shown_;
 };

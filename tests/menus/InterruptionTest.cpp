@@ -130,7 +130,9 @@ TEST_F(ExitPopup, ClosesOverAPauseWithoutResuming) {
     player.frame();
     player.tap("Pause");
     player.wait(0.5f);
-    player.object("ExitButton").layer = Layer::Dialog; // no shipped scene shows it above a pause
+    Object& button = player.object("ExitButton"); // no shipped scene shows it above a pause
+    button.layer = Layer::Dialog;
+    button.raised = true;
     player.object("ExitControls").bringToFront();
     player.tap("ExitButton");
     player.wait(0.3f);

@@ -1,6 +1,8 @@
 #include "Menus.h"
 #include "menus/career/CareerModeSelection.h"
 
+#include <numeric>
+
 namespace plombix {
 
 namespace {
@@ -13,9 +15,14 @@ struct Journey : Menus {
     std::vector<int> openLevels() {
         press({"Career"});
         player.wait(1);
+        return unlockedBadges();
+    }
+
+    // On the level popup of the main menu, or on the end popup of a level.
+    std::vector<int> unlockedBadges() {
         std::vector<int> open;
         for (int level = 1; level <= CareerLevelCount; ++level)
-            if (!player.sees(player.object(toText("Badge", level)).child(1)))
+            if (!player.sees(player.object(toText("Badge", level)).child("Lock")))
                 open.push_back(level);
         return open;
     }
@@ -26,6 +33,9 @@ struct Journey : Menus {
         EXPECT_TRUE(eventually([&] { return player.sees(toText("Tick", level)); }));
         EXPECT_FALSE(player.sees(toText("Tick", level + 1)));
         EXPECT_EQ(MyUtils::GetInt("CAREER_MODE_LEVEL"), level);
+        std::vector<int> open(std::min(level + 1, CareerLevelCount));
+        std::iota(open.begin(), open.end(), 1);
+        EXPECT_EQ(unlockedBadges(), open) << "as the main menu will show them";
     }
 };
 

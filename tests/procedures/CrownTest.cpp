@@ -56,7 +56,7 @@ TEST_F(Crown, DirtWearsAwayAndTheRemoverStaysUntilAllIsClean) {
     const Collider& patch = *liveTargets("dirt").front();
     player.down(placeOf(remover));
     player.move(patch.centre() + Vec2(0, 20));
-    EXPECT_NEAR(secondsUntil([&] { return !patch.running(); }), 0.44, 0.04);
+    EXPECT_NEAR(secondsUntil([&] { return !patch.running(); }), 0.35, 0.04); // sixteen steps of contact
     player.up();
     EXPECT_FALSE(player.sees(patch.object()));
 

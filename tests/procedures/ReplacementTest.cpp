@@ -83,7 +83,7 @@ TEST_F(Replacement, AGermShrinksOnlyUnderTheLaserAndTheThirdSendsItHome) {
     EXPECT_THAT(player.ear().loopsPlaying(), testing::Not(testing::Contains("effects/laser")));
 
     player.move(placeOf(green));
-    EXPECT_NEAR(secondsUntil([&] { return ringsShown() == 2; }), 1.05, 0.08);
+    EXPECT_NEAR(secondsUntil([&] { return ringsShown() == 2; }), 0.63, 0.08); // from a half to a fifth of its size
     for (const char* germ : {"replacement/germ_blue", "replacement/germ_purple"}) {
         EXPECT_THAT(placeOf(laser), IsAt(player.finger()));
         player.move(placeOf(player.object(germ)));
@@ -92,6 +92,20 @@ TEST_F(Replacement, AGermShrinksOnlyUnderTheLaserAndTheThirdSendsItHome) {
     player.wait(0.6f);
     EXPECT_THAT(placeOf(laser), IsAt(home));
     EXPECT_NEAR(secondsUntil([&] { return player.object("Tweezer").active(); }), 0.9, 0.05);
+}
+
+// A child moves on as soon as a germ looks gone, so what is left too small to see must not hold the laser back.
+TEST_F(Replacement, TheLaserIsDoneWhenNoGermCanBeSeen) {
+    Object& laser = playUpTo("Laser");
+    for (const char* name : {"replacement/germ_green", "replacement/germ_blue", "replacement/germ_purple"}) {
+        const Object& germ = player.object(name);
+        ASSERT_TRUE(player.waitUntil([&] { return laser.tag == "move" && !tween(laser).busy(); }, 3)) << name;
+        ASSERT_TRUE(pickUp(player, laser));
+        player.glide(placeOf(germ));
+        EXPECT_TRUE(player.waitUntil([&] { return germ.localScale.x < 1 / 6.f; }, 4)) << name;
+        player.up();
+    }
+    EXPECT_TRUE(player.waitUntil([&] { return player.object("Tweezer").active(); }, 3));
 }
 
 TEST_F(Replacement, TheTweezerTakesOneBitAtATimeToTheDish) {

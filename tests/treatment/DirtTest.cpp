@@ -1,4 +1,5 @@
 #include "TreatmentVisit.h"
+#include "treatment/dirt/BrownDirtRemoverTool.h"
 
 namespace plombix {
 
@@ -42,7 +43,7 @@ TEST_F(Dirt, ABrownSpotFadesOnlyUnderTheScrubberAndGoesOnFromThere) {
     EXPECT_EQ(alpha, halfway);
 
     player.move(spot.centre());
-    EXPECT_NEAR(secondsUntil([&] { return !player.sees(spot.object()); }), 0.42, 0.06);
+    EXPECT_NEAR(secondsUntil([&] { return !player.sees(spot.object()); }), 0.27, 0.06); // from a half to a fifth
 }
 
 TEST_F(Dirt, TheScrubberIsDoneWhenPutDownWithSevenSpotsGoneAndLeavesNone) {
@@ -58,6 +59,19 @@ TEST_F(Dirt, TheScrubberIsDoneWhenPutDownWithSevenSpotsGoneAndLeavesNone) {
     player.up();
     EXPECT_NEAR(secondsUntil([&] { return player.ear().heard("effects/good_job"); }), 2, 0.1);
     EXPECT_FALSE(player.sees("BrownSpots"));
+}
+
+// A child scrubs each spot until it looks clean, and then moves on.
+TEST_F(Dirt, ASpotThatNoLongerShowsIsDone) {
+    Object& scrubber = takeTheScrubber();
+    const auto spots = liveTargets("BrownDirtCollider");
+    for (int spot = 0; spot < BrownDirtRemoverTool::EnoughSpots; ++spot) {
+        const float& alpha = spots.at(spot)->object().get<Image>().color.a;
+        steer(player, scrubber, spots.at(spot)->centre());
+        ASSERT_TRUE(player.waitUntil([&] { return alpha < 1 / 6.f; }, 2)) << spot;
+    }
+    player.up();
+    EXPECT_TRUE(player.waitUntil([&] { return player.ear().heard("effects/good_job"); }, 4));
 }
 
 TEST_F(Dirt, TheEighthSpotTakesTheScrubberOutOfTheHandAndFinishesOnce) {

@@ -1,6 +1,7 @@
 #include "TreatmentVisit.h"
 #include "core/MyUtils.h"
 #include "core/Visit.h"
+#include "menus/career/CareerModePopup.h"
 #include "menus/career/CareerModeSelection.h"
 
 namespace plombix {
@@ -68,6 +69,56 @@ INSTANTIATE_TEST_SUITE_P(Scenes, WholeTreatment,
                          testing::Values("GameplayMain", "GameplayCareerMode_1", "GameplayCareerMode_2",
                                          "GameplayCareerMode_3", "GameplayCareerMode_4", "GameplayCareerMode_5",
                                          "GameplayCareerMode_8"),
+                         [](const auto& scene) { return scene.param; });
+
+// Whatever was live while the patient was treated, tapped and dragged as a child would beside the last popup.
+void pokeBehind(Player& player, std::initializer_list<const char*> names) {
+    for (const char* name : names) {
+        Object* thing = player.find(name);
+        if (!thing || !thing->active())
+            continue;
+        SCOPED_TRACE(name);
+        const Vec2 at(thing->position());
+        EXPECT_FALSE(player.pressPoint(*thing));
+        player.tap(at);
+        player.drag(at, at + Vec2(-120, 260));
+        EXPECT_LT(glm::distance(Vec2(thing->position()), at), 1);
+    }
+    player.wait(1);
+    EXPECT_FALSE(player.sees("PausePopup"));
+    EXPECT_EQ(app().game().clock.scale, 1);
+}
+
+class AnEnding : public testing::TestWithParam<const char*> {};
+
+TEST_P(AnEnding, TakesEveryHitBehindItAndStillLeadsOn) {
+    Player player;
+    player.load(GetParam());
+    solve(player);
+    player.wait(1);
+    pokeBehind(player, {"Pause", "CylinderOxygenTool", "WaterMouthTool"});
+    if (!inCareer()) {
+        player.tap("Next");
+        EXPECT_TRUE(player.waitUntil([&] { return player.scene() == "ModeSelection"; }, 5));
+        return;
+    }
+    auto& end = player.script<CareerModePopup>();
+    player.tap("Next");
+    player.wait(1);
+    Object& playOn = end.continueCareerPopup->child("Yes");
+    EXPECT_TRUE(player.pressPoint(playOn));
+    pokeBehind(player, {"Pause", "Home"}); // the end popup's own buttons now lie behind the question
+    EXPECT_FALSE(player.sees(*end.goToHomePopup));
+    player.tap(*player.pressPoint(playOn));
+    const int level = MyUtils::GetInt(MyConstants::CAREER_MODE_SELECTED_LEVEL);
+    EXPECT_TRUE(player.waitUntil([&] { return player.scene() == careerScene(level); }, 5));
+}
+
+INSTANTIATE_TEST_SUITE_P(Scenes, AnEnding,
+                         testing::Values("GameplayMain", "GameplayMain_GoldenTooth", "GameplayMain_ToothCrown",
+                                         "GameplayMain_ToothReplace", "GameplayCareerMode_1", "GameplayCareerMode_2",
+                                         "GameplayCareerMode_3", "GameplayCareerMode_4", "GameplayCareerMode_5",
+                                         "GameplayCareerMode_6", "GameplayCareerMode_7", "GameplayCareerMode_8"),
                          [](const auto& scene) { return scene.param; });
 
 using TheEnd = TreatmentVisit;

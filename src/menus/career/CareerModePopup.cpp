@@ -21,10 +21,20 @@ std::string passedKey(int level) {
 void CareerModePopup::onEnable() {
     selectedlevel = selectedCareerLevel();
     MyUtils::SetBool(passedKey(selectedlevel), true);
+    showOpenLevels();
     subPopupBG->setFade(0);
     sound().PlayPopupOpen();
     tween(mainPopup).moveTo(Vec3(0), local(0.4f, Ease::OutBack));
     start(tickPassedLevels());
+}
+
+// As the main menu's popup of levels will show them: the level just finished may have opened the next.
+void CareerModePopup::showOpenLevels() {
+    for (int level = 1; level <= std::ssize(modes); ++level)
+        if (isCareerLevelOpen(level)) {
+            modes[level - 1]->child(0).setActive(false);
+            modes[level - 1]->get<Image>().color = White;
+        }
 }
 
 Routine CareerModePopup::tickPassedLevels() {

@@ -7,7 +7,7 @@ namespace plombix {
 // Ends a career level: ticks the finished ones, and offers the next level or the way home.
 class CareerModePopup : public Script {
 public:
-    std::vector<Ref<Object>> modes; // a badge for each level; child 1 is its tick
+    std::vector<Ref<Object>> modes; // a badge for each level; child 0 is its lock, child 1 its tick
     Ref<Object> mainPopup;
     Ref<Object> continueCareerPopup;
     Ref<Object> goToHomePopup;
@@ -25,6 +25,7 @@ private:
 
     void ask(Object& question);
     bool leaving() const { return !sceneName.empty(); }
+    void showOpenLevels();
     void selectNextLevel();
     Routine tickPassedLevels();
     Routine closeSubPopups();

@@ -1,5 +1,6 @@
 #include "procedures/crown/ToothCrown_DirtRemover.h"
 
+#include "core/MyConstants.h"
 #include "core/SoundController.h"
 
 namespace plombix {
@@ -9,14 +10,14 @@ void ToothCrown_DirtRemover::onContactStay(Collider& other) {
         return;
     Image& dirtSprite = other.object().get<Image>();
     Color& dirtColor = dirtSprite.color;
-    if (dirtColor.a > 0)
-        dirtColor.a -= 0.05f;
-    else
+    dirtColor.a -= 0.05f;
+    if (dirtColor.a <= MyConstants::faintestSeen)
         finishPatch(other);
 }
 
 void ToothCrown_DirtRemover::finishPatch(Collider& dirt) {
     dirt.setEnabled(false);
+    dirt.object().get<Image>().color.a = 0;
     dirt.object().child(0).setActive(false);
     sound().PlayScratchSound();
     if (++collisionNo != totalCollisions)

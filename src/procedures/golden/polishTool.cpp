@@ -1,5 +1,6 @@
 #include "procedures/golden/polishTool.h"
 
+#include "core/MyConstants.h"
 #include "core/SoundController.h"
 
 namespace plombix {
@@ -35,12 +36,12 @@ void polishTool::onContactStay(Collider& other) {
     if (!canMove || other.tag() != "polishToolCollider")
         return;
     hint->setEnabled(false);
-    if (alphaFadeIn >= 1)
-        return finishPass(other);
     alphaFadeIn += 0.07f;
     alphaFadeIn_Tool += 0.07f;
     other.object().get<Image>().color.a = std::min(alphaFadeIn, 1.f);
     movableToolChild->color.a = std::min(alphaFadeIn_Tool, 1.f);
+    if (alphaFadeIn >= 1 - MyConstants::faintestSeen)
+        finishPass(other);
 }
 
 void polishTool::finishPass(Collider& spot) {

@@ -1,5 +1,6 @@
 #include "procedures/golden/smoothingTool.h"
 
+#include "core/MyConstants.h"
 #include "core/SoundController.h"
 #include "procedures/golden/hintItem.h"
 
@@ -29,9 +30,8 @@ void smoothingTool::onTouch(Collider& other) {
     Image& rough = *goldToothBlockImg[zone];
     Image& smoother = *goldToothBlockImg[zone + 1];
     smoother.object().setActive(true);
-    if (alphaFadeOut > 0)
-        rub(rough, smoother);
-    else
+    rub(rough, smoother);
+    if (alphaFadeOut <= MyConstants::faintestSeen)
         finishZone(rough);
 }
 

@@ -1,5 +1,6 @@
 #include "procedures/replacement/TeethReplacement_Laser.h"
 
+#include "core/MyConstants.h"
 #include "core/SoundController.h"
 #include "procedures/replacement/TeethReplacement_Tools_Manager_Script.h"
 
@@ -23,9 +24,8 @@ void TeethReplacement_Laser::onContactEnter(Collider& other) {
 void TeethReplacement_Laser::onContactStay(Collider& other) {
     if (!isLaser(other))
         return;
-    if (scale > 0)
-        germ->setScale(scale -= 0.01f);
-    else
+    germ->setScale(scale -= 0.01f);
+    if (scale <= MyConstants::faintestSeen)
         vanish();
 }
 

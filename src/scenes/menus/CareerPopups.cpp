@@ -43,6 +43,14 @@ Image& badge(Object& road, int level) {
     return face;
 }
 
+// Frost and a padlock, until a script finds the level open.
+Object& lock(Image& face) {
+    Object& frost = namedPicture(face.object(), "Lock", "menu/career/frost").object();
+    picture(frost, "menu/career/lock", BadgeCorner);
+    face.color = LockedTint;
+    return frost;
+}
+
 void number(Object& badge, int level) {
     Object& disc = picture(badge, "menu/career/number", {-60, 62}).object();
     label(disc, toText(level), Vec2(0), 42);
@@ -55,8 +63,7 @@ Object& levelButton(Object& road, int level, CareerModeSelection& levels) {
     button.onClick = both(action(levels, &CareerModeSelection::SelectCareerModeLevelAnimation, tapClip(object)),
                           action(levels, &CareerModeSelection::SelectCareerModeLevel, level));
     const bool open = level == 1;
-    Object& frost = namedPicture(object, "Lock", "menu/career/frost").object().setActive(!open);
-    picture(frost, "menu/career/lock", BadgeCorner);
+    lock(face).setActive(!open);
     button.interactable = open;
     face.color = open ? White : LockedTint;
     number(object, level);
@@ -99,13 +106,14 @@ Object& careerEndPopup(Object& parent) {
 
     Object& road = careerRoad(body, {0, 76});
     for (int level = 1; level <= CareerLevelCount; ++level) {
-        Object& object = badge(road, level).object();
-        number(object, level);
-        namedPicture(object, toText("Tick", level), "menu/career/tick", BadgeCorner)
+        Image& face = badge(road, level);
+        lock(face);
+        namedPicture(face.object(), toText("Tick", level), "menu/career/tick", BadgeCorner)
             .object()
             .setScale(1.25f)
             .setActive(false);
-        end.modes.push_back(object);
+        number(face.object(), level);
+        end.modes.push_back(face.object());
     }
 
     const auto bind = [&](Button& button, void (CareerModePopup::*ask)()) {
@@ -118,7 +126,7 @@ Object& careerEndPopup(Object& parent) {
     bind(wideButton(beckoning, "Next", Tint::Green, "play", Vec2(0), {}, 340), &CareerModePopup::ContinueCareer);
 
     end.subPopupBG = veil(root);
-    end.subPopupBG->object().setActive(false);
+    end.subPopupBG->object().setActive(false).layer = Layer::Dialog; // over the confetti of the level's end
     const int next = std::clamp(MyUtils::GetInt(MyConstants::CAREER_MODE_SELECTED_LEVEL), 1, CareerLevelCount - 1) + 1;
     end.continueCareerPopup =
         confirmation(end, "Play on?", levelPicture(next), action(end, &CareerModePopup::Yes_ContinueCareer));

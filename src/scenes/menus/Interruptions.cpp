@@ -43,7 +43,8 @@ void backKeyPanel(Scene& scene) {
     Object& root = scene.add("BackButton");
     auto& back = root.attach<BackButton>();
     root.layer = Layer::Dialog;
-    back.PanelBg = root.add("QuitPanel").setActive(false);
+    back.PanelBg = hiddenPopup(root, "QuitPanel");
+    back.PanelBg->layer = Layer::Dialog; // over a pause, too
 
     // The veil grows and shrinks with the panel, so that a closed one takes no hits.
     Object& sheet = back.PanelBg->add("Sheet").setScale(0);

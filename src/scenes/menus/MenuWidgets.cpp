@@ -17,8 +17,9 @@ Action both(Action first, Action second) {
     };
 }
 
-void heading(Object& parent, const std::string& text) {
-    headline(slab(parent, "ui/ribbon", {0, 468}, {460, 104}, 50).object(), text, {0, 4}, 54, palette::DarkPink);
+void heading(Object& parent, const std::string& text, float left) {
+    constexpr Vec2 Size{440, 104};
+    headline(slab(parent, "ui/ribbon", {left + Size.x / 2, 468}, Size, 50).object(), text, {0, 4}, 54, palette::DarkPink);
 }
 
 void backButton(Object& parent, const std::string& icon, Action onClick) {

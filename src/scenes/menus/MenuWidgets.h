@@ -17,7 +17,7 @@ Ref<Animator> tapClip(Object& button);
 Action both(Action first, Action second);
 
 // The line at the top of a screen, just under the banner.
-void heading(Object& parent, const std::string& text);
+void heading(Object& parent, const std::string& text, float left = -220);
 
 // Always in the bottom left corner.
 void backButton(Object& parent, const std::string& icon, Action onClick);

@@ -23,7 +23,8 @@ Object& modeCard(Scene& scene, const std::string& name, const std::string& face,
 void buildModeSelection(Scene& scene) {
     auto& modes = scene.add("Modes").attach<ModeSelection>();
     bubbleWall(scene);
-    picture(scene, "ui/logo", {0, 468}).object().setScale(0.5f);
+    Image& logo = picture(scene, "ui/logo", {0, 468});
+    logo.object().setScale(0.5f).localPosition.x = PastSpreadingFan + logo.size.x * 0.25f;
     modes.mode1Button =
         modeCard(scene, "Visit", "menu/card_visit", 180, action(modes, &ModeSelection::Mode1ButtonMethod));
     modes.mode2Button =

@@ -69,7 +69,7 @@ void modeSwitch(Scene& scene, SelectionScreen& selection) {
 void buildSelectionScreen(Scene& scene) {
     auto& selection = scene.add("Selection").attach<SelectionScreen>();
     bubbleWall(scene);
-    heading(scene, "Who is next?");
+    heading(scene, "Who is next?", PastSpreadingFan);
     patientCards(scene, selection);
     modeSwitch(scene, selection);
     backButton(scene, "left", action(selection, &SelectionScreen::Change, "ModeSelection"));

@@ -57,7 +57,7 @@ void titleFan(Object& parent, Action openGrownUpsCorner) {
     fan.homeBtn = leaf(fan, "GrownUps", Tint::Grey, "grown_ups", std::move(openGrownUpsCorner));
     Button& gear = musicAndGear(fan);
     gear.onClick = [&fan, clip = tapClip(gear.object())] { fan.settingBtnClick(clip); };
-    backing(fan, 0.92f);
+    backing(fan, 0.84f);
 }
 
 void spreadingFan(Object& parent) {

@@ -9,8 +9,9 @@ namespace plombix {
 // Music, and under the gear the way into the grown-ups' corner.
 void titleFan(Object& parent, Action openGrownUpsCorner);
 
-// Home, music and rate.
+// Home, music and rate. Open, it reaches this far to the right along the top, where a title must begin.
 void spreadingFan(Object& parent);
+inline constexpr float PastSpreadingFan = -70;
 
 // Home and music, straight down.
 void droppingFan(Object& parent);

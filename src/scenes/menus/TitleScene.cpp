@@ -20,7 +20,7 @@ namespace plombix {
 namespace {
 
 void logo(Object& parent, Vec2 at) {
-    Object& object = picture(parent, "ui/logo", at).object().setScale(0.82f);
+    Object& object = picture(parent, "ui/logo", at).object().setScale(0.74f);
     auto& bobbing = object.attach<PlayITween>();
     bobbing.tweenValue = Vec3(at.x, at.y + 14, 0);
     bobbing.duration = 1.6f;
@@ -116,7 +116,7 @@ void buildMainMenu(Scene& scene) {
 
     Object& canvas = scene.add("Canvas");
     menu.scaler = canvas.attach<CanvasScaler>();
-    logo(canvas, {0, 262});
+    logo(canvas, {0, 168});
     menu.chumta = mascotsAct(canvas, {0, -280});
 
     CareerModeSelection& levels = careerLevelPopup(canvas);

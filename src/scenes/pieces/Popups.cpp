@@ -7,6 +7,7 @@ namespace plombix {
 Object& hiddenPopup(Object& parent, const std::string& name) {
     Object& root = parent.add(name).setActive(false);
     root.layer = Layer::Popup;
+    root.raised = true; // so that its veil covers every control of the screen, whatever was added after it
     return root;
 }
 

@@ -5,7 +5,7 @@
 // What popups hang from. Both kinds are made hidden.
 namespace plombix {
 
-// Above the scene and under its fade.
+// Above the scene and all its controls, and under its fade.
 Object& hiddenPopup(Object& parent, const std::string& name);
 
 // Above everything else in the game, with a veil that takes every hit.

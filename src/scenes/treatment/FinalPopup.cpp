@@ -2,13 +2,14 @@
 
 #include "scenes/pieces/Effects.h"
 #include "scenes/pieces/Hints.h"
+#include "scenes/pieces/Popups.h"
 #include "scenes/treatment/TreatmentRoom.h"
 
 namespace plombix {
 
 Object& finalPopup(Object& parent, Action onDone) {
-    Object& popup = parent.add("FinalPopup").setActive(false);
-    veil(popup, "Veil", Clear);
+    Object& popup = hiddenPopup(parent, "FinalPopup");
+    veil(popup, "Veil", rgb(0x241733, 0.22f)); // light, for the patient to be seen, but the buttons behind look put away
     sparkles(popup, MouthCentre, {480, 280}).setActive(true);
 
     for (const float place : {-1.f, 0.f, 1.f}) {

@@ -1,5 +1,7 @@
 #include "treatment/dirt/BrownDirtCollider.h"
 
+#include "core/MyConstants.h"
+
 namespace plombix {
 
 void BrownDirtCollider::onStart() {
@@ -11,8 +13,9 @@ void BrownDirtCollider::onContactStay(Collider& other) {
     if (other.object().name != "BrownDirtRemoverTool")
         return;
     imgOfThis->color.a = static_cast<float>(--stepsLeft) / StepsToClear;
-    if (stepsLeft > 0)
+    if (imgOfThis->color.a > MyConstants::faintestSeen)
         return;
+    imgOfThis->color.a = 0;
     get<Collider>().setEnabled(false);
     hint->setActive(false);
     if (++_brownDirtRemoverTool->proccessedDirtCount > BrownDirtRemoverTool::EnoughSpots)
