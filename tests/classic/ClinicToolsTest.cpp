@@ -150,7 +150,8 @@ TEST_F(ClinicTools, ScrapedDirtFadesSoftlyWhereTheScalerWent) {
     steerTool(player, tooth(9));
     player.up();
     const Bitmap before = eye.look();
-    steerTool(player, tooth(2), {-0.15f, -0.2f});
+    for (const Vec2 spot : {Vec2(-0.15f, -0.2f), Vec2(0.1f, -0.2f), Vec2(0.1f, 0.1f)})
+        steerTool(player, tooth(2), spot);
     steerTool(player, tooth(9)); // out of the way
     player.up();
     const Bitmap after = eye.look();
@@ -162,7 +163,7 @@ TEST_F(ClinicTools, ScrapedDirtFadesSoftlyWhereTheScalerWent) {
         const float gain = blueAt(after, corner.position) - blueAt(before, corner.position);
         if (corner.cover == 0)
             clean.push_back(gain);
-        else if (corner.cover > 0.3f && corner.cover < 0.7f)
+        else if (corner.cover > 0.2f && corner.cover < 0.8f)
             fading.push_back(gain);
     }
     ASSERT_GT(clean.size(), 2);
