@@ -34,11 +34,12 @@ template <class Enum> Enum named(const DataFile& file, const Place& place, const
     return static_cast<Enum>(found - names.begin());
 }
 
+// Of a patient, who is outlined as boldly as the drawn ones.
 Material materialOf(const DataFile& file, const Place& place, Finish finish) {
     const std::string hex = file.text(place);
     if (hex.size() != 7 || hex[0] != '#' || hex.find_first_not_of("0123456789abcdefABCDEF", 1) != std::string::npos)
         file.refuse(place, "\"", hex, "\" is not a colour written #rrggbb");
-    return {.color = rgb(std::stoul(hex.substr(1), nullptr, 16)), .finish = finish};
+    return {.color = rgb(std::stoul(hex.substr(1), nullptr, 16)), .finish = finish, .ink = BoldInk};
 }
 
 // The length of the list at the place, which must lie within bounds.

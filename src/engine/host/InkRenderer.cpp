@@ -61,7 +61,8 @@ void InkRenderer::draw(const std::vector<const MeshRenderer*>& models, const Cam
                         model->object().worldMatrix(),
                         Vec3(model->material.color),
                         camera.object().position(),
-                        camera.focalLength};
+                        camera.focalLength,
+                        model->material.ink};
         Outline& outline = outlines_[model] = std::move(before[model]);
         if (outline.pose != pose)
             outline = {pose, trace(pose)};
@@ -86,7 +87,7 @@ std::vector<InkRenderer::Corner> InkRenderer::trace(const Pose& pose) {
     const auto edgesAt = [&](const ContourPoint& point) {
         const Vec3 middle(toWorld * glm::vec4(point.position, 1));
         const float distance = glm::distance(middle, eye);
-        const float reach = HalfWidth * distance / pose.focalLength;
+        const float reach = HalfWidth * pose.ink * distance / pose.focalLength;
         const Vec3 outward = glm::normalize(Vec3(toWorld * glm::vec4(point.normal, 0))) * reach;
         // The inner half of the stroke must come as far toward the eye as the surface bulges under it.
         const float bulge = glm::min(2.4f * glm::sqrt(point.bend * scale * reach) + 2 * reach, 0.4f);

@@ -32,7 +32,7 @@ private:
         int triangleCount;
         Mat4 toWorld;
         Vec3 color, eye;
-        float focalLength;
+        float focalLength, ink;
         bool operator==(const Pose&) const = default;
     };
     struct Outline {

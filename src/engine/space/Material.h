@@ -14,6 +14,9 @@ enum class Finish {
     Glossy // with a highlight too
 };
 
+// The outline of characters, which the drawn art makes bolder than that of things.
+inline constexpr float BoldInk = 1.6f;
+
 // Colour and texture multiply the mesh's own colours.
 struct Material {
     Color color = White;
@@ -21,6 +24,7 @@ struct Material {
     Ref<TextureCamera> liveTexture{}; // what that camera sees, in place of `texture`
     Finish finish = Finish::Matte;
     bool farAway = false; // the texture is seen much smaller than it was drawn, and would glitter
+    float ink = 1;        // how bold its outline is, as a share of the usual
 
     bool textured() const { return texture || liveTexture; }
     bool seeThrough() const { return color.a < 1 || liveTexture || (texture && !texture.info()->opaque); }

@@ -37,7 +37,7 @@ void addExpressions(Object& head) {
 void addFacialHair(Object& head, GameManager& game) {
     using enum LevelManager::FaceType;
     const auto add = [&](const char* name, LevelManager::FaceType type) -> Object& {
-        return addModel(head, name, CloseUpHead.facialHair(type).frontOnly()).setActive(false);
+        return addModel(head, name, CloseUpHead.facialHair(type).frontOnly(), HairCoat).setActive(false);
     };
     game.Moustache = add("Moustache", Moustache);
     game.BigBeard = add("BigBeard", BigBeard);
@@ -50,9 +50,9 @@ void addFacialHair(Object& head, GameManager& game) {
 void addOutfits(Object& head, GameManager& game) {
     const SharedMesh shoulders = share(mouth::shoulders());
     for (int patient = 0; patient < std::ssize(game.levelManager->_CharacterData._characters); ++patient) {
-        Object& outfit = addModel(head, "Hair", outfitOf(patient).hair, Glossy).setActive(false);
+        Object& outfit = addModel(head, "Hair", outfitOf(patient).hair, HairCoat).setActive(false);
         addModel(outfit, "Gleam", outfitOf(patient).gleam, Gleam);
-        addModel(outfit, "Shirt", shoulders, {.color = outfitOf(patient).shirt});
+        addModel(outfit, "Shirt", shoulders, {.color = outfitOf(patient).shirt, .ink = BoldInk});
         game.outfits.emplace_back(outfit);
     }
 }

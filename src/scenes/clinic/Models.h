@@ -7,6 +7,7 @@
 namespace plombix {
 
 inline const Material Glossy{.finish = Finish::Glossy};
+inline const Material HairCoat{.finish = Finish::Glossy, .ink = BoldInk};
 inline const Material Gleam{.color = {1, 1, 1, 0.45f}, .finish = Finish::Flat}; // a painted highlight
 
 Object& addModel(Object& parent, std::string name, SharedMesh mesh, Material material = {}, Vec3 at = Vec3(0));

@@ -32,16 +32,16 @@ struct BodyKit {
 };
 
 Object& addPatient(Object& parent, const BodyKit& kit, const LevelManager::Characters& who, const Outfit& outfit) {
-    const Material cloth{.color = outfit.shirt};
+    const Material cloth{.color = outfit.shirt, .ink = BoldInk};
     Object& patient = parent.add(who.name).setActive(false);
     Object& body = addModel(patient, "Body", kit.shirt, cloth);
     addModel(body, "Badge", kit.badge, decal("badge"));
 
     Object& neck = body.add("Neck", Vec3(0, 1.38f, 0));
     Object& head = addModel(neck, "Head", kit.skull, who.faceMaterial, {0, 0.52f, 0}).setScale(0.62f);
-    addModel(head, "Hair", outfit.hair, Glossy);
+    addModel(head, "Hair", outfit.hair, HairCoat);
     addModel(head, "Gleam", outfit.gleam, Gleam);
-    addModel(head, "FacialHair", FigureHead.facialHair(who.type));
+    addModel(head, "FacialHair", FigureHead.facialHair(who.type), HairCoat);
 
     const auto feature = [&](const char* name, const SharedMesh& patch, const char* picture) -> MeshRenderer& {
         auto& renderer = addModel(head, name, patch, decal(picture)).get<MeshRenderer>();
@@ -54,7 +54,7 @@ Object& addPatient(Object& parent, const BodyKit& kit, const LevelManager::Chara
         return shoulder;
     };
     const auto leg = [&](float side) -> Object& {
-        return addModel(body, "Leg", kit.leg, {}, {0.18f * side, 0.65f, 0});
+        return addModel(body, "Leg", kit.leg, {.ink = BoldInk}, {0.18f * side, 0.65f, 0});
     };
     animatePatient(patient, {.body = body,
                              .neck = neck,

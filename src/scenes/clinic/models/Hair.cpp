@@ -53,8 +53,9 @@ float framing(float around, float brow, float nape) {
     return glm::mix(brow, nape, glm::smoothstep(30.f, 85.f, around));
 }
 
+// Drawn back from a parting in the middle, so that the brow shows most there.
 Mesh parted() {
-    return scalp([](float around) { return framing(around, 38 + 0.55f * std::min(around, 40.f), 92); });
+    return scalp([](float around) { return framing(around, 34 + 26 * std::pow(std::min(around / 60, 1.f), 0.7f), 92); });
 }
 
 // Its locks come to points over the brow.
@@ -109,7 +110,7 @@ Mesh pigtails(Color hair, Color trim) {
     const Mesh tail =
         tube({{0.95f, 0.5f, 0}, {1.25f, 0.4f, 0}, {1.36f, 0, 0}, {1.3f, -0.4f, 0}}, {0.12f, 0.21f, 0.18f, 0.04f}, 12);
     const Mesh band = ball({0.09f, 0.17f, 0.17f}).turned({0, 0, 15}).colored(trim).at({0.98f, 0.52f, -0.05f});
-    return (fringed() + tail.paired()).colored(hair) + band.paired();
+    return (parted() + tail.paired()).colored(hair) + band.paired();
 }
 
 Mesh buns(Color hair) {

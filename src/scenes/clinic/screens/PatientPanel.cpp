@@ -21,7 +21,7 @@ Button& patientCard(Object& content, int patient) {
     Image& card = namedPicture(content, toText("Char_", patient), portraitSprite(patient), at);
     coinPill(card.object().add("Price", Vec2(0, -116)).setScale(0.85f), Vec2(0), 200);
     Object& mark = slab(card.object(), "clinic/chosen", {0, 3}, {236, 268}, 60).object();
-    picture(mark, "clinic/tick", {90, 106}).object().setScale(1.2f);
+    picture(mark, "clinic/tick", {80, 106}).object().setScale(1.2f); // within the column, which the window may cut
     return asButton(card);
 }
 
@@ -83,7 +83,7 @@ void patientPanel(Object& parent, UIHandler& ui, GameManager& game) {
     headline(slab(screen, "ui/ribbon", {130, 490}, {440, 104}, 50).object(), "Patients", {0, 4}, 54, palette::DarkPink);
     Object& gaps = veil(screen, "Gaps", Clear).object(); // between the cards the gallery can be dragged too
     Object& window = screen.add("Window", Vec2(0, -18));
-    window.attach<Clipper>(Vec2(Columns * Pitch.x, 940));
+    window.attach<Clipper>(Vec2(Columns * Pitch.x - 4, 940)); // a shade narrower, or a mark next door would peep in
     Object& content = window.add("Content");
     selection._trRect = content;
     selection.ContentOffsetStart = 0;
