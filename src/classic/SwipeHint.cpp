@@ -1,6 +1,7 @@
 #include "classic/SwipeHint.h"
 
 #include "classic/GameManager.h"
+#include "classic/ToolRotate.h"
 #include "engine/space/Camera.h"
 
 namespace plombix {
@@ -9,6 +10,16 @@ namespace {
 
 constexpr int TeachingLevels = 6;
 constexpr float Patience = 0.8f; // seconds
+
+// The finger's way from the tool to the swipe's end that turns the tool in front of the target and lifts it to there.
+Vec2 swipeOnto(const Object& target) {
+    const GameManager& game = *GameManager::instance;
+    const Camera& camera = Camera::main();
+    const Vec3 tool = game.currentTool->position();
+    const Vec3 aim = target.position();
+    const float lift = camera.toScreen(Vec3(tool.x, aim.y, tool.z)).y - camera.toScreen(tool).y;
+    return {game.toolParent->get<ToolRotate>().swipeToward(aim), lift};
+}
 
 } // namespace
 
@@ -26,11 +37,10 @@ void SwipeHint::onFrame() {
     if (hand->active() || idleTime < Patience)
         return;
 
-    const Camera& camera = Camera::main();
-    const Vec2 tool = camera.toScreen(game.currentTool->position());
+    const Vec2 tool = Camera::main().toScreen(game.currentTool->position());
     const GPType type = game.gamePlay().type;
     if (game.currentTool->active())
-        start(actOut(tool, camera.toScreen(target->position()),
+        start(actOut(tool, tool + swipeOnto(*target),
                      type == GPType::Dirt || type == GPType::Color || type == GPType::Shape));
     else // the pliers are on the tooth, and the pull leads away from its gum
         start(actOut(tool, tool + Vec2(0, game.currentTool->localPosition.y > 0 ? -220 : 220), false));

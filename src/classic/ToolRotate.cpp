@@ -5,15 +5,6 @@
 
 namespace plombix {
 
-namespace {
-
-// Yaw from -180 to 180, turned left.
-float signedYaw(float yaw) {
-    return yaw > 180 ? yaw - 360 : yaw;
-}
-
-} // namespace
-
 void ToolRotate::onEnable() {
     GameManager::onGamePlayChange.add(*this, &ToolRotate::GetObject);
     unspentSwipe = 0;
@@ -32,8 +23,9 @@ void ToolRotate::GetObject() {
     tool = GameManager::instance->currentTool;
 }
 
-float ToolRotate::swipeToward(float yaw) const {
-    const float turn = shortestTurn(signedYaw(object().localEuler().y), signedYaw(yaw));
+float ToolRotate::swipeToward(Vec3 point) const {
+    const Vec3 way = point - object().position();
+    const float turn = shortestTurn(object().localEuler().y, glm::degrees(std::atan2(-way.x, -way.z)));
     return -turn / rb->turnAtRest(rotationSpeed * Contacts::StepTime);
 }
 

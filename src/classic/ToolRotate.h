@@ -14,8 +14,8 @@ public:
 
     void GetObject();
 
-    // How far a finger swipes to the right to turn the holder to that yaw, once it has come to rest.
-    float swipeToward(float yaw) const;
+    // How far a finger swipes to the right to turn the tool in front of that point.
+    float swipeToward(Vec3 point) const;
 
 private:
     void onEnable() override;

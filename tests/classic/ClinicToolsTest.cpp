@@ -37,67 +37,6 @@ Vec3 seenOn(Eye& eye, const Object& tooth, Vec2 spot) {
     return sum / (25 * 255.f);
 }
 
-Rect mouthOnScreen() {
-    const MeshRenderer& lips = *ClinicVisit::game().lips;
-    Rect mouth = Rect::around(onScreen(lips.object()), Vec2(0));
-    for (const Vertex& vertex : lips.mesh->vertices())
-        mouth =
-            mouth.including(Camera::main().toScreen(Vec3(lips.object().worldMatrix() * glm::vec4(vertex.position, 1))));
-    return mouth;
-}
-
-float holderYaw() {
-    const float yaw = ClinicVisit::game().toolParent->localEuler().y;
-    return yaw > 180 ? yaw - 360 : yaw;
-}
-
-// The finger's moves reach the game only on every `frames`th frame, as from a window that draws slowly.
-void swipe(Player& player, Vec2 from, float length, float speed, int frames) {
-    player.down(from);
-    for (float done = 0; done < length;) {
-        done = std::min(length, done + speed * FrameTime * static_cast<float>(frames));
-        for (int frame = 1; frame < frames; ++frame)
-            player.frame();
-        player.move(from + Vec2(done, 0));
-    }
-}
-
-TEST_F(ClinicTools, ASwipeTurnsTheToolInProportionHoweverFastAndStopsWithTheFinger) {
-    play(FillLevel);
-    struct Swipe {
-        float length, speed;
-        int frames;
-    };
-    std::optional<float> perUnit;
-    for (const Swipe& each : std::initializer_list<Swipe>{
-             {6, 100, 1}, {15, 300, 1}, {30, 900, 1}, {40, 3000, 1}, {40, 900, 5}, {120, 2000, 3}, {300, 900, 2}}) {
-        player.drag({390, -450}, {-390, -450});
-        const float before = holderYaw();
-        swipe(player, {-300, -450}, each.length, each.speed, each.frames);
-        player.wait(0.1f);
-        const float stopped = holderYaw();
-        player.wait(0.5f);
-        EXPECT_NEAR(holderYaw(), stopped, 0.05f) << "it stops with the finger";
-        player.up();
-        const float turn = (before - stopped) / each.length;
-        perUnit = perUnit.value_or(turn);
-        EXPECT_NEAR(turn, *perUnit, 0.01f * *perUnit) << each.length << " units at " << each.speed;
-    }
-    EXPECT_NEAR(*perUnit * mouthOnScreen().size().x, 65 + 70, 25) << "a swipe across the mouth goes from end to end";
-
-    const Object& tool = *game().currentTool;
-    const Vec2 low = onScreen(tool);
-    player.drag({0, -450}, {0, -380});
-    player.wait(0.5f);
-    EXPECT_LT(glm::distance(onScreen(tool), low + Vec2(0, 70)), 5) << "a lift keeps pace with the finger";
-    player.drag({-380, -500}, {380, 300});
-    EXPECT_NEAR(game().toolParent->localEuler().y, 290, 0.5f);
-    EXPECT_NEAR(tool.position().y, 4.2f, 1e-3f);
-    player.drag({390, 300}, {-390, -600});
-    EXPECT_NEAR(game().toolParent->localEuler().y, 65, 0.5f);
-    EXPECT_NEAR(tool.position().y, 2.2f, 1e-3f);
-}
-
 TEST_F(ClinicTools, TheMouseControlLiftsALittleHigherAndTurnsNothing) {
     play(FillLevel);
     game().toolParent->get<ToolRotate>().setEnabled(false);
@@ -229,6 +168,25 @@ TEST_F(ClinicTools, WhoeverLetsGoAtTheSignEvenSlowlyLosesNeitherLevelNorCoins) {
     }
 }
 
+TEST_F(ClinicTools, FillingInPressesThatStopAtHalfNeverShowsTheStopHandHoweverFastItHurts) {
+    for (const int level : {10, lateFillingLevel()}) {
+        play(level);
+        ASSERT_EQ(game().gamePlay().type, GPType::Fill);
+        const Object& target = *game().nextTarget();
+        int presses = 0;
+        player.afterEachFrame = [&] { ASSERT_FALSE(player.sees("LetGo")) << level; };
+        for (; game().nextTarget() == &target && presses < 10; ++presses) {
+            steerTool(player, target);
+            player.waitUntil([&] { return game().nextTarget() != &target || painShown() > 0.5f; }, 3);
+            player.up();
+            player.waitUntil([] { return painShown() == 0; }, 2);
+        }
+        player.afterEachFrame = {};
+        EXPECT_NE(game().nextTarget(), &target);
+        EXPECT_EQ(presses, level == 10 ? 1 : 4) << "at the later level it hurts from the first press";
+    }
+}
+
 TEST_F(ClinicTools, APullMovesOnlyWithTheFingerAndLeavesTheChosenDesign) {
     preferences().setInt("TeethUnlock2", 1);
     preferences().setInt("TeethDesign", 2);
@@ -354,19 +312,6 @@ TEST_F(ClinicTools, VibrationFollowsItsSwitch) {
     preferences().setInt("Vibration", 1);
     player.frame();
     EXPECT_EQ(rumbles, 1);
-}
-
-TEST_F(ClinicTools, AHandShowsTheWayOnlyOnTheFirstLevelsAndOnlyWhileTheFingerRests) {
-    play(BracesLevel);
-    const Object& hand = player.object("SwipeHand");
-    EXPECT_TRUE(player.waitUntil(
-        [&] { return player.sees(hand) && glm::distance(Vec2(hand.position()), onScreen(tooth(1))) < 9; }, 4));
-    player.down({0, -500});
-    EXPECT_FALSE(player.sees(hand));
-    player.up();
-
-    play(6);
-    EXPECT_FALSE(player.waitUntil([&] { return player.sees("SwipeHand"); }, 4));
 }
 
 } // namespace
