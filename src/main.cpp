@@ -33,10 +33,13 @@ int play(const Options& options) {
     std::signal(SIGXFSZ, SIG_IGN); // a file size limit is one more kind of full disk
     if (!options.scene.empty())
         checkSceneName(options.scene);
+    const std::filesystem::path folder =
+        options.dataFolder.empty() ? Desktop::userDataFolder("plombix") : std::filesystem::path(options.dataFolder);
+    FolderLock folderLock(folder); // before the window, so that a second copy shows none
     Desktop desktop("Plombix", options.fullscreen);
     const auto app = launchGame(desktop.equip({
-        .dataFolder =
-            options.dataFolder.empty() ? Desktop::userDataFolder("plombix") : std::filesystem::path(options.dataFolder),
+        .dataFolder = folder,
+        .folderLock = std::move(folderLock),
         .seed = std::random_device()(),
         .developmentKeys = options.developmentKeys,
     }));
