@@ -18,15 +18,28 @@ struct Options {
     std::string scene;
 };
 
+// Makes the folder if need be.
+std::string refusedFolder(const std::string& folder) {
+    namespace fs = std::filesystem;
+    std::error_code error;
+    if (fs::exists(folder, error) && !fs::is_directory(folder, error))
+        return folder + " is not a folder";
+    fs::create_directories(folder, error);
+    return error ? toText("cannot make the folder ", folder, ": ", error.message()) : "";
+}
+
 int play(const Options& options) {
     setLogLevel(options.verbose ? LogLevel::Debug : LogLevel::Info);
     std::signal(SIGXFSZ, SIG_IGN); // a file size limit is one more kind of full disk
     if (!options.scene.empty())
         checkSceneName(options.scene);
+    const std::filesystem::path folder =
+        options.dataFolder.empty() ? Desktop::userDataFolder("plombix") : std::filesystem::path(options.dataFolder);
+    FolderLock folderLock(folder); // before the window, so that a second copy shows none
     Desktop desktop("Plombix", options.fullscreen);
     const auto app = launchGame(desktop.equip({
-        .dataFolder =
-            options.dataFolder.empty() ? Desktop::userDataFolder("plombix") : std::filesystem::path(options.dataFolder),
+        .dataFolder = folder,
+        .folderLock = std::move(folderLock),
         .seed = std::random_device()(),
         .developmentKeys = options.developmentKeys,
     }));
@@ -43,11 +56,12 @@ int main(int argc, char** argv) {
     Options options;
     CLI::App line("Plombix, a dentist game for children.", "plombix");
     line.set_version_flag("--version", "Plombix " PLOMBIX_VERSION);
-    line.add_flag("--fullscreen", options.fullscreen, "Fill the screen");
-    line.add_option("--data-dir", options.dataFolder, "Keep progress in this folder");
+    line.add_flag("--fullscreen", options.fullscreen, "Fill the screen")->disable_flag_override();
+    line.add_option("--data-dir", options.dataFolder, "Keep progress in this folder")
+        ->check(CLI::Validator(refusedFolder, "FOLDER"));
     line.add_option("--scene", options.scene, "Go straight to the scene of this name");
-    line.add_flag("--verbose", options.verbose, "Log all that goes on");
-    line.add_flag("--dev-keys", options.developmentKeys, "Let the development keys work");
+    line.add_flag("--verbose", options.verbose, "Log all that goes on")->disable_flag_override();
+    line.add_flag("--dev-keys", options.developmentKeys, "Let the development keys work")->disable_flag_override();
     try {
         line.parse(argc, argv);
         return play(options);

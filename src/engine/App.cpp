@@ -11,6 +11,12 @@ namespace {
 
 App* current = nullptr;
 
+AppSettings withTheFolderLocked(AppSettings settings) {
+    if (!settings.folderLock)
+        settings.folderLock.emplace(settings.dataFolder);
+    return settings;
+}
+
 } // namespace
 
 App::Presence::Presence(App& app) {
@@ -26,7 +32,7 @@ App::Presence::~Presence() {
 }
 
 App::App(AppSettings settings, std::vector<SceneEntry> scenes)
-    : settings_(std::move(settings)), folderLock_(settings_.dataFolder), preferences_(settings_.dataFolder), random_(settings_.seed),
+    : settings_(withTheFolderLocked(std::move(settings))), preferences_(settings_.dataFolder), random_(settings_.seed),
       keys_(settings_.developmentKeys), pointer_([this](Vec2 point) { return hitTest(point); }),
       scenes_(game_, std::move(scenes)) {}
 

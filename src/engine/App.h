@@ -24,6 +24,7 @@ struct Shell {
 
 struct AppSettings {
     std::filesystem::path dataFolder;
+    std::optional<FolderLock> folderLock{}; // on the data folder; the App takes it unless its host already has
     uint64_t seed = 1;
     bool developmentKeys = false;
     Screen screen{};
@@ -78,7 +79,6 @@ private:
 
     Presence presence_{*this};
     AppSettings settings_;
-    FolderLock folderLock_;
     Preferences preferences_;
     Random random_;
     Keys keys_;

@@ -6,6 +6,8 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include <utility>
+
 namespace plombix {
 
 FolderLock::FolderLock(const std::filesystem::path& folder) {
@@ -21,6 +23,8 @@ FolderLock::FolderLock(const std::filesystem::path& folder) {
         throw EngineError("the game is already running on the data folder ", folder.string());
     }
 }
+
+FolderLock::FolderLock(FolderLock&& other) noexcept : descriptor_(std::exchange(other.descriptor_, -1)) {}
 
 FolderLock::~FolderLock() {
     if (descriptor_ >= 0)

@@ -10,8 +10,8 @@ namespace plombix {
 class FolderLock {
 public:
     explicit FolderLock(const std::filesystem::path& folder); // throws when another copy holds it
-    FolderLock(const FolderLock&) = delete;
-    FolderLock& operator=(const FolderLock&) = delete;
+    FolderLock(FolderLock&& other) noexcept;
+    FolderLock& operator=(FolderLock&&) = delete;
     ~FolderLock();
 
 private:

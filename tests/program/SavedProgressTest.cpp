@@ -72,6 +72,22 @@ struct SavedProgress : testing::Test {
     void SetUp() override { alarm(120); } // a start that hangs fails, rather than waiting for ever
 };
 
+TEST_F(SavedProgress, TheLogIsFoldedIntoTheStoreAtEachChangeOfSceneAndWhenTheGameIsPutAway) {
+    Player player({.dataFolder = folder});
+    player.load("MainMenu");
+    const fs::path log = file.string() + "-wal";
+    const std::pair<const char*, Action> events[]{{"a change of scene", [&] { player.load("ModeSelection"); }},
+                                                  {"a pause", [&] { player.focus(false); }}};
+    for (const auto& [event, happens] : events) {
+        SCOPED_TRACE(event);
+        preferences().setInt("coins", preferences().getInt("coins") + 1);
+        player.frame();
+        EXPECT_GT(fs::file_size(log), 0);
+        happens();
+        EXPECT_EQ(fs::file_size(log), 0);
+    }
+}
+
 struct Damage {
     const char* name;
     std::function<void(const fs::path& file)> done;
