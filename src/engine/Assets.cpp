@@ -31,14 +31,15 @@ fs::path frameFile(const std::string& name) {
     return assetFile("art/" + name + ".frame");
 }
 
-// A picture whose frame cannot be read has no size, and so draws nothing.
-Sprite::Info loadSprite(const std::string& name, bool& readable) {
-    Sprite::Info info{name, assetFile("art/" + name + ".png"), assetFile("art/" + name + ".small.png"), {}, {}, false};
-    std::ifstream frame(frameFile(name));
+// Its size and the part that the file holds, from the frame baked beside the picture. A picture whose frame cannot
+// be read keeps no size, and so draws nothing.
+bool readFrame(Sprite::Info& info) {
+    std::ifstream frame(frameFile(info.name));
     frame >> info.size.x >> info.size.y >> info.inked.min.x >> info.inked.min.y >> info.inked.max.x >>
         info.inked.max.y >> info.opaque;
-    readable = static_cast<bool>(frame);
-    return readable ? info : Sprite::Info{name, info.file, info.smallFile, {}, {}, false};
+    if (!frame)
+        info.size = Vec2(0);
+    return static_cast<bool>(frame);
 }
 
 std::optional<float> measure(const fs::path& file) {
@@ -70,10 +71,11 @@ Sprite sprite(const std::string& name) {
     static std::set<std::string> damaged;
     auto found = known.find(name);
     if (found == known.end()) {
-        bool readable = false;
-        found = known.emplace(name, loadSprite(name, readable)).first;
-        if (!readable)
+        Sprite::Info info{name, assetFile("art/" + name + ".png"), assetFile("art/" + name + ".small.png"), {}, {},
+                          false};
+        if (!readFrame(info))
             damaged.insert(name);
+        found = known.emplace(name, info).first;
     }
     if (damaged.contains(name))
         reportDamaged(frameFile(name));

@@ -1,3 +1,4 @@
+#include "classic/AudioManager.h"
 #include "core/SoundController.h"
 #include "support/Guide.h"
 #include "support/Recorder.h"
@@ -8,6 +9,7 @@
 
 #include <cmath>
 #include <map>
+#include <regex>
 
 namespace plombix {
 namespace {
@@ -52,18 +54,29 @@ class Soundtrack : public testing::TestWithParam<const char*> {
 protected:
     std::shared_ptr<Recorder> recorder = std::make_shared<Recorder>();
     Player player{{.speaker = recorder}};
+    const bool inClinic = std::string_view(GetParam()) == "Dentist Game";
 
-    // Long enough for a whole tune. It is then stopped, so that the effects can be heard alone.
-    float loudestMusic() {
-        player.load("ModeSelection");
+    // The music that plays with the scene, long enough for a whole tune. It is then switched off, so that the
+    // effects can be heard alone.
+    void listenToTheMusic() {
+        player.load(inClinic ? "Dentist Game" : "ModeSelection");
         player.wait(50);
-        sound().StopBgMusic();
-        return recorder->loudest(50);
+        if (inClinic) {
+            preferences().setInt("Music", 0);
+            AudioManager::instance->Music(false);
+        } else {
+            sound().StopBgMusic();
+        }
+        music = recorder->loudest(50);
+        musicLoudness = recorder->loudness(50);
     }
+
+    float music = 0;
+    float musicLoudness = 0;
 };
 
-TEST_P(Soundtrack, EachStepIsHeardNothingClipsAndNothingPlaysOn) {
-    const float music = loudestMusic();
+TEST_P(Soundtrack, EachStepIsHeardOverTheMusicNothingClipsAndNothingPlaysOn) {
+    listenToTheMusic();
     EXPECT_GT(music, Audible);
     player.load(GetParam());
     const std::unique_ptr<Guide> guide = guideFor(player.scene());
@@ -72,7 +85,7 @@ TEST_P(Soundtrack, EachStepIsHeardNothingClipsAndNothingPlaysOn) {
         const std::string step = guide->step(player);
         const double took = solve(player, [&] { return guide->step(player) != step; });
         if (took > 3) { // shorter steps are the waits between two tools
-            EXPECT_GT(recorder->loudest(took), Audible) << step;
+            EXPECT_GT(recorder->loudness(took), musicLoudness) << step;
         }
     }
     player.wait(6);
@@ -82,8 +95,8 @@ TEST_P(Soundtrack, EachStepIsHeardNothingClipsAndNothingPlaysOn) {
 
 INSTANTIATE_TEST_SUITE_P(Scenes, Soundtrack,
                          testing::Values("GameplayCommon", "GameplayMain", "GameplayMain_GoldenTooth",
-                                         "GameplayMain_ToothCrown", "GameplayMain_ToothReplace"),
-                         [](const auto& scene) { return scene.param; });
+                                         "GameplayMain_ToothCrown", "GameplayMain_ToothReplace", "Dentist Game"),
+                         [](const auto& scene) { return std::regex_replace(scene.param, std::regex(" "), ""); });
 
 } // namespace
 } // namespace plombix

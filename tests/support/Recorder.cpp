@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
+#include <numeric>
 
 namespace plombix {
 
@@ -38,11 +40,21 @@ void Recorder::update() {
     alcRenderSamplesSOFT(device_, samples.data(), SamplesPerFrame);
     const auto [lowest, highest] = std::ranges::minmax(samples);
     peaks_.push_back(std::max(-lowest, highest));
+    squares_.push_back(std::inner_product(samples.begin(), samples.end(), samples.begin(), 0.f) / samples.size());
 }
 
 float Recorder::loudest(float lastSeconds) const {
     const auto frames = std::min<ptrdiff_t>(std::lround(lastSeconds / FrameTime), std::ssize(peaks_));
     return *std::max_element(peaks_.end() - frames, peaks_.end());
+}
+
+float Recorder::loudness(float lastSeconds) const {
+    constexpr ptrdiff_t Window = 3; // frames: 50 ms
+    const auto frames = std::min<ptrdiff_t>(std::lround(lastSeconds / FrameTime), std::ssize(squares_));
+    float loudest = 0;
+    for (auto window = squares_.end() - frames; window + Window <= squares_.end(); ++window)
+        loudest = std::max(loudest, std::reduce(window, window + Window) / Window);
+    return std::sqrt(loudest);
 }
 
 } // namespace plombix

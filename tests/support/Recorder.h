@@ -13,13 +13,15 @@ public:
 
     void update() override;
 
-    float loudest(float lastSeconds) const; // 1 is full scale
+    float loudest(float lastSeconds) const;  // the highest sample; 1 is full scale
+    float loudness(float lastSeconds) const; // the RMS of the loudest 50 ms, as the ear hears it; 1 is full scale
 
 private:
     explicit Recorder(ALCdevice* device);
 
     ALCdevice* device_;
-    std::vector<float> peaks_; // of each frame so far
+    std::vector<float> peaks_;   // of each frame so far
+    std::vector<float> squares_; // the mean square of each frame so far
 };
 
 } // namespace plombix
