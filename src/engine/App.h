@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/Assets.h"
 #include "engine/FolderLock.h"
 #include "engine/Keys.h"
 #include "engine/Pointer.h"
@@ -22,12 +23,21 @@ struct Shell {
     std::function<void(const std::filesystem::path& file, int multiplier)> saveScreenshot = [](auto&&, int) {};
 };
 
+// What a window shows beyond the view.
+struct WindowFrame {
+    Color ground = rgb(0x3d2c54);
+    Sprite motif;        // scattered over the ground in rows,
+    Vec2 motifStep{300}; // this far apart
+    Sprite edge;         // stretched along each side of the game, its middle on the game's edge
+};
+
 struct AppSettings {
     std::filesystem::path dataFolder;
     std::optional<FolderLock> folderLock{}; // on the data folder; the App takes it unless its host already has
     uint64_t seed = 1;
     bool developmentKeys = false;
     Screen screen{};
+    WindowFrame windowFrame{};
     Shell shell{};
     std::shared_ptr<Speaker> speaker = std::make_shared<Speaker>();
 };
@@ -58,6 +68,7 @@ public:
     Pointer& pointer() { return pointer_; }
     Keys& keys() { return keys_; }
     Screen& screen() { return settings_.screen; }
+    const WindowFrame& windowFrame() const { return settings_.windowFrame; }
     Shell& shell() { return settings_.shell; }
     Speaker& speaker() { return *settings_.speaker; }
     void setSpeaker(std::shared_ptr<Speaker> speaker) { settings_.speaker = std::move(speaker); }

@@ -19,7 +19,7 @@ Bitmap Renderer::capture(App& app, int multiplier) {
 
 void Renderer::drawPlainLayers(App& app, Sprite picture, int count) {
     const Rect view = app.screen().view();
-    openView(app, 1);
+    openView(app, 1, false);
     for (int layer = 0; layer < count; ++layer)
         sprites_.rectangle({Mat4(1), view, Color(1, 1, 1, 0.5f)}, picture, view, picture.info()->inked);
     sprites_.flush();
@@ -27,7 +27,7 @@ void Renderer::drawPlainLayers(App& app, Sprite picture, int count) {
 
 void Renderer::draw(App& app, int multiplier) {
     space_.prepare();
-    openView(app, multiplier);
+    openView(app, multiplier, true);
     app.draw(sprites_);
     if (!sprites_.coversView())
         space_.draw(app.screen().view());
@@ -36,17 +36,62 @@ void Renderer::draw(App& app, int multiplier) {
     textures_.endFrame(scene != std::exchange(lastScene_, scene));
 }
 
-// Whatever lies outside the view keeps the colour of the frame.
-void Renderer::openView(App& app, int multiplier) {
-    const Color frame = rgb(0x3d2c54);
+// Whatever lies outside the view shows the frame.
+void Renderer::openView(App& app, int multiplier, bool framed) {
+    const WindowFrame& frame = app.windowFrame();
     const Screen& screen = app.screen();
     const float scale = screen.pixelsPerUnit() * multiplier;
+    const glm::ivec2 window = glm::ivec2(screen.pixels) * multiplier;
     const glm::ivec2 size(glm::round(screen.view().size() * scale));
-    const glm::ivec2 corner = (glm::ivec2(screen.pixels) * multiplier - size) / 2;
-    glViewport(corner.x, corner.y, size.x, size.y);
-    glClearColor(frame.r, frame.g, frame.b, 1);
+    const glm::ivec2 corner = (window - size) / 2;
+    glViewport(0, 0, window.x, window.y);
+    glClearColor(frame.ground.r, frame.ground.g, frame.ground.b, 1);
     glClear(GL_COLOR_BUFFER_BIT);
+    if (framed && size != window)
+        drawFrame(frame, Rect::around(Vec2(0), Vec2(window) / scale), screen.view(), scale);
+    glViewport(corner.x, corner.y, size.x, size.y);
     sprites_.begin(screen.view(), scale);
+}
+
+// Over the ground that the clearing leaves, motifs in rows that line up with the centre, every other row shifted by
+// half a step, and a soft shade along the edges of the game. Only the motifs and the shade cost any drawing.
+void Renderer::drawFrame(const WindowFrame& frame, const Rect& window, const Rect& view, float scale) {
+    const std::vector<Rect> strips = stripsAround(window, view);
+    sprites_.begin(window, scale);
+    if (frame.motif) {
+        const Vec2 step = frame.motifStep;
+        const Vec2 reach = frame.motif.size() / 2.f;
+        for (const Rect& strip : strips)
+            for (float row = glm::floor((strip.min.y - reach.y) / step.y); row * step.y < strip.max.y + reach.y;
+                 ++row) {
+                const float shift = glm::mod(row, 2.f) * step.x / 2;
+                for (float x = glm::floor((strip.min.x - reach.x - shift) / step.x) * step.x + shift;
+                     x < strip.max.x + reach.x; x += step.x)
+                    sprites_.rectangle({Mat4(1), strip, White}, frame.motif,
+                                       Rect::around({x, row * step.y}, frame.motif.size()));
+            }
+    }
+    const float shade = frame.edge.size().x / 2;
+    for (const Rect& strip : strips)
+        if (frame.edge && strip.size().y == window.size().y) {
+            const float edge = strip.max.x <= view.min.x ? view.min.x : view.max.x;
+            sprites_.rectangle({Mat4(1), strip, White}, frame.edge,
+                               {{edge - shade, window.min.y}, {edge + shade, window.max.y}});
+        }
+    sprites_.flush();
+}
+
+// The parts of the window beside, above and below the view.
+std::vector<Rect> Renderer::stripsAround(const Rect& window, const Rect& view) {
+    constexpr float LeastWidth = 0.5f; // in units: less than a pixel of any window
+    std::vector<Rect> strips;
+    for (const Rect& strip :
+         {Rect{window.min, {view.min.x, window.max.y}}, Rect{{view.max.x, window.min.y}, window.max},
+          Rect{{view.min.x, window.min.y}, {view.max.x, view.min.y}},
+          Rect{{view.min.x, view.max.y}, {view.max.x, window.max.y}}})
+        if (strip.size().x >= LeastWidth && strip.size().y >= LeastWidth)
+            strips.push_back(strip);
+    return strips;
 }
 
 } // namespace plombix

@@ -6,6 +6,7 @@
 namespace plombix {
 
 class App;
+struct WindowFrame;
 
 // Draws the game with the GL context that is current.
 class Renderer {
@@ -18,7 +19,9 @@ public:
 
 private:
     void draw(App& app, int multiplier);
-    void openView(App& app, int multiplier);
+    void openView(App& app, int multiplier, bool framed);
+    void drawFrame(const WindowFrame& frame, const Rect& window, const Rect& view, float scale);
+    static std::vector<Rect> stripsAround(const Rect& window, const Rect& view);
 
     TextureCache textures_;
     SpriteBatcher sprites_{textures_};

@@ -82,6 +82,36 @@ YellowDirtTool& laser(TreatmentRoom& room, Bar bar) {
     return tool;
 }
 
+// A faint copy of the tool's pictures where it rests, shown while the tool is away: lit while it works, and with a
+// tick once it is done, so that the bar shows what is at work and what is left.
+void keepPlace(ReturningTool& tool, std::function<bool()> done) {
+    Object& place = *tool.object().parent();
+    const Vec2 rest = tool.returningPos;
+    Object& ghost = place.parent()->add("Place", Vec2(place.localPosition) + rest);
+    ghost.layer = Layer::Foreground;
+    const auto home = [&tool, &place, rest] {
+        const Object& object = tool.object();
+        return object.active() && object.parent() == &place && glm::distance(Vec2(object.localPosition), rest) < 40;
+    };
+    showWhile(ghost, [home] { return !home(); });
+    showWhile(picture(ghost, "hint/glow").object(), [home, done] { return !home() && !done(); });
+    const auto copy = [&ghost](const Image& image, Vec2 at) {
+        if (image.color.a == 0)
+            return;
+        Image& shade = picture(ghost, image.sprite().name(), at);
+        shade.size = image.size;
+        shade.pivot = image.pivot;
+        shade.color = rgb(0x9db4cf, 0.55f);
+    };
+    copy(tool.get<Image>(), Vec2(0));
+    for (const Object* part : tool.object().children())
+        if (const Image* image = part->find<Image>())
+            copy(*image, Vec2(part->localPosition));
+    constexpr float TickHeight = -50; // on the bar, low in it whatever the tool's shape
+    const Vec2 tick{44, TickHeight - ghost.localPosition.y};
+    showWhile(picture(ghost, "treatment/done", tick).object(), std::move(done));
+}
+
 } // namespace
 
 void scrubber(TreatmentRoom& room, Object& tool) {
@@ -113,6 +143,9 @@ void dirtChain(TreatmentRoom& room, Bar bar) {
     first.nextTool1 = second.object();
     second.myPartner = third.object();
     third.nextTool = room.manager().object();
+    keepPlace(first, [&first] { return first.allSpotsDone(); });
+    keepPlace(second, [&second] { return !second.object().active(); });
+    keepPlace(third, [&third] { return third.allSpotsDone(); });
 
     first.hintParent = addSpots(room, "green", palette::Green, "GreenDirt", {U1, L3, L6});
     second.hintParent = third.hintParent = addSpots(room, "yellow", palette::Orange, "YellowDirt", {U6, L1, L4});

@@ -10,6 +10,7 @@ public:
     Ref<Object> hintParent;
 
     void EnableTween() { arm(); }
+    bool allSpotsDone() const { return totalDirtCount >= Spots; }
 
 protected:
     static constexpr int Spots = 3;
