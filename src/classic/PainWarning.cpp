@@ -8,10 +8,10 @@ namespace plombix {
 
 namespace {
 
-// Only a bar that would be full within a child's time to react, and is well over half full, is warned of, so that a
-// child who lets go at half never sees the sign, however fast the bar rises.
+// Only a bar that would be full within a child's time to react, and is at least half full, is warned of, so that a
+// child who lets go before half never sees the sign, however fast the bar rises.
 constexpr float Notice = 0.75f; // seconds
-constexpr float Mild = 0.6f;
+constexpr float Mild = 0.5f;
 constexpr float Eased = 0.05f;
 
 bool taskCanBeLost() {

@@ -168,7 +168,7 @@ TEST_F(ClinicTools, WhoeverLetsGoAtTheSignEvenSlowlyLosesNeitherLevelNorCoins) {
     }
 }
 
-TEST_F(ClinicTools, FillingInPressesThatStopAtHalfNeverShowsTheStopHandHoweverFastItHurts) {
+TEST_F(ClinicTools, FillingInPressesThatStopShortOfHalfNeverShowsTheStopHandHoweverFastItHurts) {
     for (const int level : {10, lateFillingLevel()}) {
         play(level);
         ASSERT_EQ(game().gamePlay().type, GPType::Fill);
@@ -177,13 +177,13 @@ TEST_F(ClinicTools, FillingInPressesThatStopAtHalfNeverShowsTheStopHandHoweverFa
         player.afterEachFrame = [&] { ASSERT_FALSE(player.sees("LetGo")) << level; };
         for (; game().nextTarget() == &target && presses < 10; ++presses) {
             steerTool(player, target);
-            player.waitUntil([&] { return game().nextTarget() != &target || painShown() > 0.5f; }, 3);
+            player.waitUntil([&] { return game().nextTarget() != &target || painShown() > 0.4f; }, 3);
             player.up();
             player.waitUntil([] { return painShown() == 0; }, 2);
         }
         player.afterEachFrame = {};
         EXPECT_NE(game().nextTarget(), &target);
-        EXPECT_EQ(presses, level == 10 ? 1 : 4) << "at the later level it hurts from the first press";
+        EXPECT_EQ(presses, level == 10 ? 1 : 5) << "at the later level it hurts from the first press";
     }
 }
 

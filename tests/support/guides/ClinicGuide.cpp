@@ -13,7 +13,7 @@ const bool Announced = guides<ClinicGuide>({"Dentist Game"});
 constexpr float RubbingSpeed = 350;
 constexpr float SmallestMove = 30; // that a child's finger makes on purpose
 constexpr float BearablePain = 0.75f;
-constexpr float HalfFull = 0.5f; // where a careful child lets go of a filling
+constexpr float Careful = 0.4f; // where a careful child lets go of a filling
 
 GameManager& game() {
     return *GameManager::instance;
@@ -37,7 +37,7 @@ Vec2 toolPlaceFor(const Object& tooth, Vec2 spot) {
 
 // Not when the pliers have taken hold of a tooth, nor when a filling begun on the way hurts.
 bool steering() {
-    return game().currentTool->active() && (game().gamePlay().type != GPType::Fill || painShown() < HalfFull);
+    return game().currentTool->active() && (game().gamePlay().type != GPType::Fill || painShown() < Careful);
 }
 
 // None, when the tool is near enough, or else at least the smallest move.
@@ -70,7 +70,7 @@ void getToTheLevel(Player& player) {
 }
 
 void fill(Player& player, const Object& tooth) {
-    player.waitUntil([&] { return game().nextTarget() != &tooth || painShown() > HalfFull; }, 3);
+    player.waitUntil([&] { return game().nextTarget() != &tooth || painShown() > Careful; }, 3);
 }
 
 // In small circles, so that the finger is still on the move when the new tooth comes.
