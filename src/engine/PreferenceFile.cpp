@@ -182,7 +182,8 @@ void PreferenceFile::openForWriting(int patienceMs) {
 
 void PreferenceFile::closeLeavingTheFile() {
     // Closing would otherwise fold the log into the file and delete it.
-    sqlite3_db_config(database_.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    if (database_)
+        sqlite3_db_config(database_.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     database_.reset();
 }
 
@@ -250,12 +251,15 @@ void PreferenceFile::setAside(std::string_view trouble, std::string_view outcome
     std::string aside;
     for (int number = 1; aside.empty() || fs::exists(aside, error); ++number)
         aside = toText(path_.string(), ".damaged-", number);
-    for (const char* ending : Endings)
-        if (fs::exists(fs::symlink_status(path_.string() + ending, error)))
+    unread_ = false;
+    for (const char* ending : Endings) {
+        std::error_code absent;
+        if (fs::exists(fs::symlink_status(path_.string() + ending, absent)))
             fs::rename(path_.string() + ending, aside + ending, error);
-    unread_ = static_cast<bool>(error);
-    logWarning("the saved progress ", trouble, "; ", unread_ ? "it cannot be moved" : "it is kept as " + aside, ", ",
-               outcome);
+        unread_ |= static_cast<bool>(error);
+    }
+    logWarning("the saved progress ", trouble, "; ",
+               unread_ ? "it cannot be moved" : toText("it is kept as ", aside, ", ", outcome));
 }
 
 } // namespace plombix

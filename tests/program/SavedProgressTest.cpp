@@ -32,8 +32,8 @@ std::string query(const fs::path& file, const std::string& sql) {
     sqlite3_open(file.c_str(), &database);
     sqlite3_stmt* row = nullptr;
     std::string first = "(failed)";
-    if (sqlite3_prepare_v2(database, sql.c_str(), -1, &row, nullptr) == SQLITE_OK &&
-        sqlite3_step(row) == SQLITE_ROW && sqlite3_column_text(row, 0))
+    if (sqlite3_prepare_v2(database, sql.c_str(), -1, &row, nullptr) == SQLITE_OK && sqlite3_step(row) == SQLITE_ROW &&
+        sqlite3_column_text(row, 0))
         first = reinterpret_cast<const char*>(sqlite3_column_text(row, 0));
     sqlite3_finalize(row);
     sqlite3_close(database);
@@ -161,8 +161,7 @@ private:
     // Whether this read of the store is the one to fail.
     static bool fails(int descriptor) {
         std::array<char, 4096> name{};
-        const ssize_t length =
-            readlink(toText("/proc/self/fd/", descriptor).c_str(), name.data(), name.size() - 1);
+        const ssize_t length = readlink(toText("/proc/self/fd/", descriptor).c_str(), name.data(), name.size() - 1);
         if (length <= 0 || !std::string_view(name.data(), length).ends_with("preferences.db"))
             return false;
         if (++reads_ != failing_ && failing_ != Every)
@@ -267,8 +266,7 @@ TEST_P(NoPlainFile, InAFolderThatIsOnlyReadLeavesTheGameInMemory) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, NoPlainFile,
-                         testing::Values(Obstacle{"PipeAsTheStore", "", false},
-                                         Obstacle{"PipeAsTheLog", "-wal", false},
+                         testing::Values(Obstacle{"PipeAsTheStore", "", false}, Obstacle{"PipeAsTheLog", "-wal", false},
                                          Obstacle{"FolderAsTheStore", "", true}),
                          [](const auto& obstacle) { return obstacle.param.name; });
 
