@@ -34,8 +34,7 @@ template <class Tool> Tool& checkupTool(const CheckupLayers& layers, const ToolP
     Image& resting = picture(layers.tray, plan.resting, Rest);
     Object& object = resting.object();
     showWhile(place.object(), [&object, &tray = layers.tray, Rest] {
-        return object.active() &&
-               (object.parent() != &tray || glm::distance(Vec2(object.localPosition), Rest) > 40);
+        return object.active() && (object.parent() != &tray || glm::distance(Vec2(object.localPosition), Rest) > 40);
     });
     auto& tool = object.attach<Tool>();
     bindPointer(resting, tool);
