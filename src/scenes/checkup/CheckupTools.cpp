@@ -27,9 +27,15 @@ struct ToolPlan {
 
 // The target stands wherever it must for the docked tool's tip to be on the spot; its box stays on the spot.
 template <class Tool> Tool& checkupTool(const CheckupLayers& layers, const ToolPlan& plan) {
+    constexpr Vec2 Rest{0, 4};
     Object& glow = picture(layers.tray, "hint/glow").object();
-    Image& resting = picture(layers.tray, plan.resting, {0, 4});
+    Image& place = picture(layers.tray, plan.resting, Rest); // a faint copy, so that the tray shows what is at work
+    place.color = rgb(0x9db4cf, 0.55f);
+    Image& resting = picture(layers.tray, plan.resting, Rest);
     Object& object = resting.object();
+    showWhile(place.object(), [&object, &tray = layers.tray, Rest] {
+        return object.active() && (object.parent() != &tray || glm::distance(Vec2(object.localPosition), Rest) > 40);
+    });
     auto& tool = object.attach<Tool>();
     bindPointer(resting, tool);
     object.attach<Collider>(glm::abs(plan.tip) + 80.f, plan.tip / 2.f).setEnabled(false); // from finger to tip

@@ -39,11 +39,15 @@ std::string art(const std::string& name) {
     return "treatment/pick/" + name;
 }
 
+// On the screen: on the bib below the lip, clear of the face, and the tooth lies on it a little high.
+constexpr Vec2 CushionPlace{0, -370};
+constexpr Vec2 ToothOnCushion{0, 22};
+
 // It waits out of sight until its slide is switched on.
-Object& slidingTray(TreatmentRoom& room, const std::string& name, const std::string& artName) {
-    Object& rail = room.overlay().add("Rail", {0, DishPlace.y});
+Object& slidingTray(TreatmentRoom& room, const std::string& name, const std::string& artName, Vec2 place = DishPlace) {
+    Object& rail = room.overlay().add("Rail", {0, place.y});
     Object& tray = namedPicture(rail, name, art(artName), DirtTray::OutOfSight).object();
-    auto& slide = tray.attach<PositionTween>(DirtTray::OutOfSight, Vec2(DishPlace.x, 0), 0.5f);
+    auto& slide = tray.attach<PositionTween>(DirtTray::OutOfSight, Vec2(place.x, 0), 0.5f);
     slide.ease = Ease::OutBack;
     slide.setEnabled(false);
     return tray;
@@ -87,7 +91,7 @@ Tray& tweezers(TreatmentRoom& room, Object& object, const Litter& litter, const 
 }
 
 void looseTooth(TreatmentRoom& room, Object& cushion, const std::string& look) {
-    Image& image = namedPicture(cushion, "5Teeth", look);
+    Image& image = namedPicture(cushion, "5Teeth", look, ToothOnCushion);
     image.leastHitSize = Vec2(180);
     Object& loose = image.object();
     loose.layer = Layer::Foreground;
@@ -116,7 +120,7 @@ void socket(TreatmentRoom& room, Object& cushion, const std::string& look) {
 
 // Gives the hidden cushion that it lies on, which slides in when it is shown.
 Object& newTooth(TreatmentRoom& room, const std::string& looseLook, const std::string& placedLook) {
-    Object& cushion = slidingTray(room, "TeethTray", "cushion").setActive(false);
+    Object& cushion = slidingTray(room, "TeethTray", "cushion", CushionPlace).setActive(false);
     cushion.get<PositionTween>().setEnabled(true);
     looseTooth(room, cushion, looseLook);
     socket(room, cushion, placedLook);

@@ -63,7 +63,7 @@ void TreatmentRoom::addPatient(Scene& scene) {
 }
 
 void TreatmentRoom::addBars(Scene& scene) {
-    tray(scene, BarCentre, BarSize);
+    tray_ = &tray(scene, BarCentre, Vec2(0, BarSize.y));
     Object& all = scene.add("Bars", BarCentre);
     all.layer = Layer::Foreground;
     bars_ = {&all.add("bar1"), &all.add("barNew").setActive(false), &all.add("bar2").setActive(false),
@@ -97,7 +97,10 @@ void TreatmentRoom::fillBar(Bar bar, std::initializer_list<ToolPiece> pieces) {
     }
 }
 
+// The tray grows to hold the widest bar, so that a scene of two tools does not set them in a bare expanse.
 Object& TreatmentRoom::addTool(Bar bar, Vec2 at) {
+    constexpr float ToolAndMargin = 280;
+    tray_->size.x = glm::clamp(2 * std::abs(at.x) + ToolAndMargin, tray_->size.x, BarSize.x);
     Object& tool = this->bar(bar).add("Tool", at);
     tool.layer = Layer::Foreground;
     return tool;

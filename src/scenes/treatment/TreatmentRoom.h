@@ -58,6 +58,7 @@ private:
     Object* mouth_ = nullptr;
     Object* overlay_ = nullptr;
     Object* panels_ = nullptr;
+    Image* tray_ = nullptr;
     std::array<Object*, ToothCount> teeth_{};
     std::array<Object*, 4> bars_{};
 };
