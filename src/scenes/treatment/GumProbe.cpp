@@ -13,7 +13,7 @@ constexpr Vec2 Wound{0, -175};
 constexpr Vec2 Cut{0, -100};    // in the close-up
 constexpr Vec2 Wings{800, 256}; // on the popup's bar, out of sight
 constexpr Vec2 CutSize{460, 100};
-constexpr Vec2 Rest = GumFillingTool::Entrance + Vec2(0, -50); // in the middle of the tray, once the bar is up
+constexpr Vec2 Rest = GumFillingTool::Entrance + Vec2(0, -8); // the needle's, on its pad in the middle of the tray
 
 Object& burstOfSparkles(Object& closeUp) {
     Object& burst = sparkles(closeUp, Cut, CutSize);
@@ -29,7 +29,7 @@ GumFillingTool& gel(Object& bar, Object& closeUp) {
     auto& tube = makeTool<GumFillingTool>(
         bar.add("Tool", Wings),
         {.rest = "treatment/gum/gel_tube", .tip = {40, 40}, .reach = {100, 100}, .target = "GelCollider"});
-    tube.returningPos = Rest;
+    tube.returningPos = GumFillingTool::Entrance;
     tube.imgGel = gel;
     tube.finishParticle = burstOfSparkles(closeUp);
     tube.hint = ringHint(closeUp, Cut, 170).setActive(false);
@@ -65,7 +65,7 @@ void gumPopup(TreatmentRoom& room) {
     Object& bar = room.panels().add("GumTools", BarCentre - GumFillingTool::Entrance).setActive(false);
     tray(bar, GumFillingTool::Entrance, BarSize);
     picture(bar, "treatment/gum/spool", Rest + Vec2(-250, 0));
-    picture(bar, "treatment/gum/needle_rest", Rest + Vec2(0, -10));
+    picture(bar, "treatment/gum/needle_rest", Rest + Vec2(0, -40));
     picture(bar, "treatment/gum/cotton", Rest + Vec2(250, -10));
     Object& tools = bar.add("Tools");
     GumFillingTool& tube = gel(tools, closeUp);
