@@ -28,7 +28,8 @@ struct WindowFrame {
     Color ground = rgb(0x3d2c54);
     Sprite motif;        // scattered over the ground in rows,
     Vec2 motifStep{300}; // this far apart
-    Sprite edge;         // stretched along each side of the game, its middle on the game's edge
+    Color edge = Clear;  // a line along each side of the game,
+    float edgeWidth = 8; // this wide
 };
 
 struct AppSettings {

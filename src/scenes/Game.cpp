@@ -41,7 +41,7 @@ void storeTheWayTo(const std::string& scene) {
 } // namespace
 
 std::unique_ptr<App> launchGame(AppSettings settings) {
-    settings.windowFrame = {rgb(0x8fd3dc), sprite("room/frame"), Vec2(300, 260), sprite("room/frame_edge")};
+    settings.windowFrame = {rgb(0x8fd3dc), sprite("room/frame"), Vec2(340, 300), rgb(0x74b8c6)};
     auto app = std::make_unique<App>(std::move(settings), sceneList());
     provideStandIns(app->system().root().add("Display").attach<PhoneDisplay>());
     app->scenes().load(0);

@@ -54,7 +54,8 @@ void Renderer::openView(App& app, int multiplier, bool framed) {
 }
 
 // Over the ground that the clearing leaves, motifs in rows that line up with the centre, every other row shifted by
-// half a step, and a soft shade along the edges of the game. Only the motifs and the shade cost any drawing.
+// half a step, and a plain line along the edges of the game. The motifs are opaque and few, so the frame costs
+// little more than the clearing.
 void Renderer::drawFrame(const WindowFrame& frame, const Rect& window, const Rect& view, float scale) {
     const std::vector<Rect> strips = stripsAround(window, view);
     sprites_.begin(window, scale);
@@ -71,12 +72,12 @@ void Renderer::drawFrame(const WindowFrame& frame, const Rect& window, const Rec
                                        Rect::around({x, row * step.y}, frame.motif.size()));
             }
     }
-    const float shade = frame.edge.size().x / 2;
     for (const Rect& strip : strips)
-        if (frame.edge && strip.size().y == window.size().y) {
+        if (frame.edge.a > 0 && strip.size().y == window.size().y) {
             const float edge = strip.max.x <= view.min.x ? view.min.x : view.max.x;
-            sprites_.rectangle({Mat4(1), strip, White}, frame.edge,
-                               {{edge - shade, window.min.y}, {edge + shade, window.max.y}});
+            const float outer = edge + (edge == view.min.x ? -frame.edgeWidth : frame.edgeWidth);
+            sprites_.rectangle({Mat4(1), strip, frame.edge}, Sprite(),
+                               {{glm::min(edge, outer), window.min.y}, {glm::max(edge, outer), window.max.y}});
         }
     sprites_.flush();
 }

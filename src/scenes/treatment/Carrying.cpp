@@ -40,8 +40,8 @@ std::string art(const std::string& name) {
 }
 
 // On the screen: on the bib below the lip, clear of the face, and the tooth lies on it a little high.
-constexpr Vec2 CushionPlace{0, -366};
-constexpr Vec2 ToothOnCushion{0, 20};
+constexpr Vec2 CushionPlace{0, -364};
+constexpr Vec2 ToothOnCushion{0, 14};
 
 // It waits out of sight until its slide is switched on.
 Object& slidingTray(TreatmentRoom& room, const std::string& name, const std::string& artName, Vec2 place = DishPlace) {
