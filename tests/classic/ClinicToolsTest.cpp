@@ -22,10 +22,6 @@ struct ClinicTools : ClinicVisit {
     }
 };
 
-Vec2 onScreen(const Object& object) {
-    return Camera::main().toScreen(object.position());
-}
-
 // The mean colour of the picture around a spot on a tooth's front.
 Vec3 seenOn(Eye& eye, const Object& tooth, Vec2 spot) {
     const Vec3 point(tooth.worldMatrix() * glm::vec4(spot, -0.2f, 1));
@@ -89,7 +85,7 @@ TEST_F(ClinicTools, ScrapedDirtFadesSoftlyWhereTheScalerWent) {
     steerTool(player, tooth(9));
     player.up();
     const Bitmap before = eye.look();
-    for (const Vec2 spot : {Vec2(-0.15f, -0.2f), Vec2(0.1f, -0.2f), Vec2(0.1f, 0.1f)})
+    for (const Vec2& spot : {Vec2(-0.15f, -0.2f), Vec2(0.1f, -0.2f), Vec2(0.1f, 0.1f)})
         steerTool(player, tooth(2), spot);
     steerTool(player, tooth(9)); // out of the way
     player.up();

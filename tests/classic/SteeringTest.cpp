@@ -114,7 +114,7 @@ TEST_F(Steering, WhoeverDoesWhatTheHandShowsOnTheFirstLevelsBringsTheToolToWork)
 
         player.down(path.front());
         EXPECT_FALSE(player.sees("SwipeHand"));
-        for (const Vec2 place : path)
+        for (const Vec2& place : path)
             player.move(place);
         EXPECT_GT(workOn(type, target), before) << level;
         player.up();
@@ -156,7 +156,7 @@ bool reachedByWholeSteps(Player& player, GPType type, int position, float shift)
     std::ranges::sort(points, {}, [&](Vec2 point) { return glm::distance(point, wanted); });
 
     player.down(Grip);
-    for (const Vec2 point : points) {
+    for (const Vec2& point : points) {
         player.glide(point);
         player.wait(0.15f);
         if (atWork(type, position))

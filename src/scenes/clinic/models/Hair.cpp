@@ -128,7 +128,7 @@ Mesh cap(Color hair, Color cloth) {
 
 Mesh curlGleams() {
     Mesh gleams;
-    for (const Vec2 place : {Vec2(0, 8), Vec2(-30, 27), Vec2(-56, 46)})
+    for (const Vec2& place : {Vec2(0, 8), Vec2(-30, 27), Vec2(-56, 46)})
         gleams += gleam(Vec3(0.225f), {-45, 68}, {-5, 50}, 18).at(onSkull(place.x, place.y, 0.13f));
     return gleams;
 }
