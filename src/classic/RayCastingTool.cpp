@@ -40,10 +40,7 @@ bool RayCastingTool::scrape() {
         return false;
     }
     logDebug("in the dirtt");
-    // The dirt thins out around the spot as well, so that it comes off as a soft wipe, not in sharp flakes.
-    const Vec3 touched = object().position() + object().rotation() * Backward * hit->distance;
-    hit->collider->mesh->wipeAround(hit->triangle,
-                                    Vec3(glm::inverse(hit->object().worldMatrix()) * glm::vec4(touched, 1)));
+    wipeAround(*hit, object(), Backward);
     if (deleteTri(*hit, 0.8f)) {
         onHappy.raise();
         GameManager::instance->ToothCompletion(toothAbove(hit->object()).teethPos);

@@ -34,6 +34,7 @@ bool ShapeToolScript::grind() {
         logDebug("yh yahn agya hai");
         return false;
     }
+    wipeAround(*hit, object(), Backward); // the lump wears down where the grinder works
     deleteTri(*hit, hit->object().parent()->get<ShapeProgress>().completionThreshold);
     vibrate();
     return true;

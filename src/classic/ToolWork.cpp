@@ -41,6 +41,12 @@ void placeCursorRing(Object& ring, float xAtTool, const Object& tool, Vec3 axis,
         ring.localPosition.x = xAtTool - hit->distance;
 }
 
+void wipeAround(const RayHit& hit, const Object& tool, Vec3 axis) {
+    const Vec3 touched = tool.position() + tool.rotation() * axis * hit.distance;
+    hit.collider->mesh->wipeAround(hit.triangle,
+                                   Vec3(glm::inverse(hit.object().worldMatrix()) * glm::vec4(touched, 1)));
+}
+
 bool deleteTri(const RayHit& hit, float leastShare) {
     Object& piece = hit.object();
     const auto remaining = static_cast<float>(hit.collider->mesh->indices().size());

@@ -27,6 +27,10 @@ std::optional<RayHit> aim(const Object& tool, Vec3 axis, float reach, std::optio
 // Slides the ring along its x, from `xAtTool`, onto the target that the tool points at.
 void placeCursorRing(Object& ring, float xAtTool, const Object& tool, Vec3 axis, int layer);
 
+// Thins the material out around the spot where the tool's axis meets it, so that it comes off as a soft wipe, not in
+// sharp flakes.
+void wipeAround(const RayHit& hit, const Object& tool, Vec3 axis);
+
 // Takes the hit triangle off, unless less than `leastShare` of its parent's triangles is left: then the whole piece
 // goes, and the answer is true.
 bool deleteTri(const RayHit& hit, float leastShare);

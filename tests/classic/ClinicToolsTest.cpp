@@ -9,6 +9,8 @@
 #include "engine/space/TextureCamera.h"
 #include "support/Eye.h"
 
+#include <set>
+
 namespace plombix {
 namespace {
 
@@ -72,16 +74,49 @@ TEST_F(ClinicTools, DirtComesOffOnlyWhereTheScalerPointsAndAllGoesWithTheFirstFi
     EXPECT_TRUE(player.ear().heard("clinic/tooth_done"));
 }
 
-// Blue tells them apart: the enamel has plenty, the dirt little.
+// How much bluer the picture has grown over the corners of a model that face the camera: over those wiped bare, and
+// over those half wiped, each sorted. Blue tells the enamel apart from dirt and tartar, which have little.
+struct BlueGains {
+    std::vector<float> bare, thinned;
+};
+
+BlueGains blueGains(const MeshRenderer& model, const Bitmap& before, const Bitmap& after) {
+    const Mat4 toWorld = model.object().worldMatrix();
+    const Vec3 eye = Camera::main().object().position();
+    BlueGains gains;
+    std::set<std::pair<int, int>> pixels; // once each, where corners meet
+    for (const Vertex& corner : model.mesh->vertices()) {
+        const Vec3 point(toWorld * glm::vec4(corner.position, 1));
+        const Vec3 normal = glm::normalize(Vec3(toWorld * glm::vec4(corner.normal, 0)));
+        if (glm::dot(normal, glm::normalize(eye - point)) < 0.6f) // seen square enough on
+            continue;
+        const glm::ivec2 pixel(screen().toPixels(Camera::main().toScreen(point)));
+        if (!pixels.emplace(pixel.x, pixel.y).second)
+            continue;
+        const float gain = (after.at(pixel.x, pixel.y).b - before.at(pixel.x, pixel.y).b) / 255.f;
+        if (corner.cover == 0)
+            gains.bare.push_back(gain);
+        else if (corner.cover > 0.2f && corner.cover < 0.8f)
+            gains.thinned.push_back(gain);
+    }
+    std::ranges::sort(gains.bare);
+    std::ranges::sort(gains.thinned);
+    return gains;
+}
+
+void expectSoftWear(const BlueGains& gains) {
+    ASSERT_GT(gains.bare.size(), 2);
+    ASSERT_GT(gains.thinned.size(), 2);
+    const float bare = gains.bare[gains.bare.size() / 2];
+    const float thinned = gains.thinned[gains.thinned.size() / 2];
+    EXPECT_GT(bare, 0.4f) << "the enamel shows where the tool went";
+    EXPECT_GT(thinned, 0.1f) << "and what covers it thins out around there";
+    EXPECT_LT(thinned, bare - 0.1f);
+}
+
 TEST_F(ClinicTools, ScrapedDirtFadesSoftlyWhereTheScalerWent) {
     play(DirtLevel);
     Eye eye;
-    const MeshRenderer& dirt = overlay(2, GPType::Dirt);
-    const auto blueAt = [&](const Bitmap& picture, Vec3 corner) {
-        const Vec3 point(dirt.object().worldMatrix() * glm::vec4(corner, 1));
-        const glm::ivec2 pixel(screen().toPixels(Camera::main().toScreen(point)));
-        return picture.at(pixel.x, pixel.y).b / 255.f;
-    };
     steerTool(player, tooth(9));
     player.up();
     const Bitmap before = eye.look();
@@ -89,25 +124,25 @@ TEST_F(ClinicTools, ScrapedDirtFadesSoftlyWhereTheScalerWent) {
         steerTool(player, tooth(2), spot);
     steerTool(player, tooth(9)); // out of the way
     player.up();
-    const Bitmap after = eye.look();
+    expectSoftWear(blueGains(overlay(2, GPType::Dirt), before, eye.look()));
+}
 
-    std::vector<float> clean, fading;
-    for (const Vertex& corner : dirt.mesh->vertices()) {
-        if (corner.position.z > -0.15f) // the front only, which the camera sees square on
-            continue;
-        const float gain = blueAt(after, corner.position) - blueAt(before, corner.position);
-        if (corner.cover == 0)
-            clean.push_back(gain);
-        else if (corner.cover > 0.2f && corner.cover < 0.8f)
-            fading.push_back(gain);
-    }
-    ASSERT_GT(clean.size(), 2);
-    ASSERT_GT(fading.size(), 2);
-    std::ranges::sort(clean);
-    std::ranges::sort(fading);
-    EXPECT_GT(clean[clean.size() / 2], 0.4f) << "the enamel shows where the dirt went";
-    EXPECT_GT(fading[fading.size() / 2], 0.1f) << "and the dirt thins out around it";
-    EXPECT_LT(fading[fading.size() / 2], clean[clean.size() / 2] - 0.1f);
+TEST_F(ClinicTools, GroundLumpsWearDownSoftlyWhereTheGrinderWent) {
+    play(ShapeLevel);
+    Eye eye;
+    Object& target = *game().nextTarget();
+    const MeshRenderer& lump = target.child("shaped").child("a").get<MeshRenderer>();
+    const int whole = lump.mesh->triangleCount();
+    steerTool(player, tooth(8)); // out of the way, and held, so that no hint comes over the lump
+    player.wait(2);
+    const Bitmap before = eye.look();
+    for (const Vec2& spot : {Vec2(-0.12f, 0.2f), Vec2(-0.04f, 0.14f)})
+        steerTool(player, target, spot);
+    steerTool(player, tooth(8));
+    player.wait(2);
+    ASSERT_TRUE(lump.object().active());
+    EXPECT_LT(lump.mesh->triangleCount(), whole) << "it still comes off piece by piece";
+    expectSoftWear(blueGains(lump, before, eye.look()));
 }
 
 TEST_F(ClinicTools, NoToolWorksBehindThePausePopup) {

@@ -17,21 +17,23 @@ constexpr const char* VertexSource = R"(
 layout(location = 0) in vec3 position;
 layout(location = 1) in vec3 colorIn;
 layout(location = 2) in float acrossIn;
+layout(location = 3) in float coverIn;
 uniform mat4 projection;
 flat out vec3 color;
-out float across;
+out float across, cover;
 void main() {
     gl_Position = projection * vec4(position, 1);
     color = colorIn;
     across = acrossIn;
+    cover = coverIn;
 })";
 
 constexpr const char* FragmentSource = R"(
 flat in vec3 color;
-in float across;
+in float across, cover;
 out vec4 pixel;
 void main() {
-    pixel = vec4(color, 1) * clamp(2.0 - 2.0 * abs(across), 0.0, 1.0);
+    pixel = vec4(color, 1) * clamp(2.0 - 2.0 * abs(across), 0.0, 1.0) * cover;
 })";
 
 // Darker and deeper; white turns slate blue.
@@ -48,6 +50,7 @@ InkRenderer::InkRenderer() : program_(VertexSource, FragmentSource) {
     vertexAttribute(0, 3, sizeof(Corner), offsetof(Corner, position));
     vertexAttribute(1, 3, sizeof(Corner), offsetof(Corner, color));
     vertexAttribute(2, 1, sizeof(Corner), offsetof(Corner, across));
+    vertexAttribute(3, 1, sizeof(Corner), offsetof(Corner, cover));
 }
 
 void InkRenderer::draw(const std::vector<const MeshRenderer*>& models, const Camera& camera, const Mat4& projection) {
@@ -57,7 +60,7 @@ void InkRenderer::draw(const std::vector<const MeshRenderer*>& models, const Cam
         if (model->material.finish == Finish::Flat || model->material.seeThrough())
             continue;
         const Pose pose{model->mesh,
-                        model->mesh->triangleCount(),
+                        model->mesh->changes(),
                         model->object().worldMatrix(),
                         Vec3(model->material.color),
                         camera.object().position(),
@@ -92,8 +95,9 @@ std::vector<InkRenderer::Corner> InkRenderer::trace(const Pose& pose) {
         // The inner half of the stroke must come as far toward the eye as the surface bulges under it.
         const float bulge = glm::min(2.4f * glm::sqrt(point.bend * scale * reach) + 2 * reach, 0.4f);
         const Vec3 ink = inkFor(point.color * pose.color);
-        return std::pair<Corner, Corner>{{glm::mix(middle - outward, eye, bulge / distance), ink, -1},
-                                         {glm::mix(middle + outward, eye, 0.4f * bulge / distance), ink, 1}};
+        return std::pair<Corner, Corner>{
+            {glm::mix(middle - outward, eye, bulge / distance), ink, -1, point.cover},
+            {glm::mix(middle + outward, eye, 0.4f * bulge / distance), ink, 1, point.cover}};
     };
     std::vector<Corner> corners;
     for (size_t i = 0; i < contour.size(); i += 2) {

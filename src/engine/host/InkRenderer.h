@@ -24,12 +24,13 @@ private:
         Vec3 position;
         Vec3 color;
         float across; // -1 on the inner edge of the stroke, 1 on the outer
+        float cover;  // of the surface under it: a stroke thins out where its model is wiped away
     };
 
     // All that a model's outline depends on.
     struct Pose {
         SharedMesh mesh;
-        int triangleCount;
+        int changes;
         Mat4 toWorld;
         Vec3 color, eye;
         float focalLength, ink;

@@ -56,6 +56,17 @@ void main() {
            paint + ";}";
 }
 
+// Where a worn solid is still mostly there, it hides the outlines behind it.
+constexpr const char* WornDepthSource = R"(
+in float cover;
+void main() {
+    if (cover < 0.75) discard;
+})";
+
+bool wornSolid(const MeshRenderer& model) {
+    return model.mesh->wiped() && !model.material.seeThrough();
+}
+
 std::vector<const MeshRenderer*> seenBy(const Camera& camera) {
     std::vector<const MeshRenderer*> models;
     for (const MeshRenderer* model : MeshRenderer::listed())
@@ -68,7 +79,7 @@ std::vector<const MeshRenderer*> seenBy(const Camera& camera) {
 
 SpaceRenderer::SpaceRenderer(TextureCache& textures)
     : textures_(textures), plain_(VertexSource, fragmentSource("vec4(1)")),
-      textured_(VertexSource, fragmentSource(TexturePaint)) {}
+      textured_(VertexSource, fragmentSource(TexturePaint)), wornDepth_(VertexSource, WornDepthSource) {}
 
 void SpaceRenderer::draw(const Rect& view) {
     meshes_.forgetUnused();
@@ -87,7 +98,7 @@ void SpaceRenderer::draw(const Rect& view) {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     glDisable(GL_SCISSOR_TEST);
 
-    for (const Program* program : {&plain_, &textured_})
+    for (const Program* program : {&plain_, &textured_, &wornDepth_})
         light(*program, projection, camera);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
@@ -96,6 +107,7 @@ void SpaceRenderer::draw(const Rect& view) {
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     for (const Coat coat : {Plain, Textured, SeeThrough})
         drawCoat(coat, models);
+    fillDepthOfWornSolids(models);
     glDisable(GL_CULL_FACE);
     glFlush(); // the device fills the surfaces while their outlines are being traced
     ink_.draw(models, camera, projection);
@@ -120,6 +132,20 @@ void SpaceRenderer::drawCoat(Coat coat, const std::vector<const MeshRenderer*>& 
     for (const MeshRenderer* model : models)
         if (coatOf(*model) == coat)
             drawModel(*model);
+}
+
+void SpaceRenderer::fillDepthOfWornSolids(const std::vector<const MeshRenderer*>& models) {
+    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+    glDepthMask(GL_TRUE);
+    wornDepth_.use();
+    for (const MeshRenderer* model : models)
+        if (wornSolid(*model)) {
+            glUniformMatrix4fv(wornDepth_.uniform("toWorld"), 1, GL_FALSE,
+                               glm::value_ptr(model->object().worldMatrix()));
+            meshes_.draw(model->mesh);
+        }
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glDepthMask(GL_FALSE);
 }
 
 SpaceRenderer::Coat SpaceRenderer::coatOf(const MeshRenderer& model) {

@@ -24,10 +24,12 @@ private:
     static Coat coatOf(const MeshRenderer& model);
     void drawCoat(Coat coat, const std::vector<const MeshRenderer*>& models);
     void drawModel(const MeshRenderer& model);
+    void fillDepthOfWornSolids(const std::vector<const MeshRenderer*>& models);
 
     TextureCache& textures_;
     Program plain_;
     Program textured_;
+    Program wornDepth_;
     MeshCache meshes_;
     TileRenderer tiles_{textures_};
     InkRenderer ink_;

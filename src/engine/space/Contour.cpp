@@ -14,7 +14,8 @@ void traceContour(const Mesh& mesh, Vec3 eye, std::vector<ContourPoint>& strokes
         const float t = facing[from] / (facing[from] - facing[to]);
         const Vec3 turn = b.normal - a.normal;
         const float bend = glm::abs(glm::dot(b.position - a.position, turn)) / (glm::dot(turn, turn) + 1e-6f);
-        return ContourPoint{glm::mix(a.position, b.position, t), glm::mix(a.normal, b.normal, t), a.color, bend};
+        return ContourPoint{glm::mix(a.position, b.position, t), glm::mix(a.normal, b.normal, t), a.color, bend,
+                            glm::mix(a.cover, b.cover, t)};
     };
 
     // A triangle with corners on both sides has exactly two edges that cross the line.

@@ -9,6 +9,7 @@ struct ContourPoint {
     Vec3 normal;
     Vec3 color;
     float bend; // radius of the surface's curve away from the eye
+    float cover;
 };
 
 // Appends, two points a stroke, the lines along which `mesh` turns away from `eye`: where an artist would draw its
