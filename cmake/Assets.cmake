@@ -29,6 +29,7 @@ macro(bake_sprite name drawing)
         COMMAND pack_sprite ${png} ${baked}/art/${name}
         BYPRODUCTS ${baked}/art/${name}.frame ${baked}/art/${name}.small.png
         DEPENDS ${drawing} ${ARGN} ${PROJECT_SOURCE_DIR}/tools/bake/PackSprite.cpp)
+    list(APPEND baked_files ${baked}/art/${name}.frame ${baked}/art/${name}.small.png)
 endmacro()
 
 # In a folder with stylesheets each drawing is baked once for each: patient/head.svg and patient/2.css give
@@ -64,3 +65,8 @@ endforeach()
 bake(lettering.ttf COMMAND ${CMAKE_COMMAND} -E copy ${LETTERING_FONT} ${baked}/lettering.ttf DEPENDS ${LETTERING_FONT})
 
 add_custom_target(assets DEPENDS ${baked_files})
+
+# The list of every baked file, by which the game finds at start whether it is installed whole.
+list(TRANSFORM baked_files REPLACE "^${baked}/" "" OUTPUT_VARIABLE contents)
+list(JOIN contents "\n" contents)
+file(CONFIGURE OUTPUT ${baked}/contents CONTENT "${contents}\n" @ONLY)

@@ -33,6 +33,7 @@ int play(const Options& options) {
     std::signal(SIGXFSZ, SIG_IGN); // a file size limit is one more kind of full disk
     if (!options.scene.empty())
         checkSceneName(options.scene);
+    checkInstall();
     const std::filesystem::path folder =
         options.dataFolder.empty() ? Desktop::userDataFolder("plombix") : std::filesystem::path(options.dataFolder);
     FolderLock folderLock(folder); // before the window, so that a second copy shows none

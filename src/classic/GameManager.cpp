@@ -43,7 +43,8 @@ void GameManager::onCreate() {
     if (!instance)
         instance = this;
     userLevel = storedIndex("level", std::numeric_limits<int>::max());
-    currentLevel = userLevel % static_cast<int>(levelManager->_LevelsData._Levels.size());
+    const int levels = static_cast<int>(levelManager->_LevelsData._Levels.size());
+    currentLevel = userLevel < levels ? userLevel : userLevel % LevelManager::levelWrap;
     currentTool = tools.at(static_cast<size_t>(gamePlay().type));
 
     const int patients = static_cast<int>(characterManager->characters.size());

@@ -163,7 +163,7 @@ LevelManager LevelManager::fromJson(const DataFile& file) {
         data._CharacterData._characters.push_back(readPatient(file, patients / i));
     prices.CharacterPrice = listOf(file, Place("/characterPrices"), patientCount, patientCount, MostPrice);
     const Place levels("/levels");
-    for (size_t i = 0; i < countAt(file, levels, 1, MostLevels, "levels"); ++i)
+    for (size_t i = 0; i < countAt(file, levels, LevelManager::levelWrap, MostLevels, "levels"); ++i)
         data._LevelsData._Levels.push_back(readLevel(file, levels / i, i + 1));
     return data;
 }

@@ -14,6 +14,7 @@ class Particles;
 struct LevelManager {
     static constexpr int designCount = 9;
     static constexpr int toothCount = 12;
+    static constexpr int levelWrap = 100; // a level number beyond the data is taken modulo this
 
     enum class GPType { Bling, Braces, Change, Color, Dirt, Fill, Shape };
     enum class FaceType { Plain, Moustache, BigBeard, BlueMoustache, GreyBeard, ChinSpot, BrownMoustache };
@@ -68,7 +69,8 @@ struct LevelManager {
     FadedTeethDesigns _teethDesignsFaded;
 
     // Reads all but the teeth's materials, which the scene adds. Refuses, by its place in the file, whatever could not
-    // be played: a level with no tasks or a tooth twice, a patient without a price, a reward or price out of bounds.
+    // be played: fewer than 100 levels, a level with no tasks or a tooth twice, a patient without a price, a reward or
+    // price out of bounds.
     static LevelManager fromJson(const DataFile& file);
 
     // For authoring: deals every level's tasks new teeth at random.

@@ -8,6 +8,8 @@ namespace plombix {
 
 // One of the links in the settings file.
 std::string outsideLink(const std::string& name);
+// Throws an EngineError at the first of the links that the settings file lacks.
+void checkOutsideLinks();
 
 // What several scenes share: preference keys, the patient of the visit, and the outside links.
 struct MyConstants {

@@ -44,12 +44,16 @@ struct Sound {
 };
 
 // Assets go by their source's path without its ending: sprite("ui/star"), soundClip("effects/pop").
-// A missing one throws an EngineError that names it. One that is there but cannot be read is a logged error, once in
-// a run, and the game goes on without it: a sound plays as silence, a picture or a text draws nothing.
+// One that the build did not bake throws an EngineError that names it. One that cannot be read, or has gone since the
+// start, is a logged error, once in a run, and the game goes on without it: a sound plays as silence, a picture or a
+// text draws nothing. A data file is read once in a run.
 Sprite sprite(const std::string& name);
 Sound soundClip(const std::string& name);
 std::string readData(const std::string& fileName);
 std::filesystem::path assetFile(const std::string& relativePath);
 void reportDamaged(const std::filesystem::path& file);
+
+// Throws an EngineError that names the first of the baked assets that is not there.
+void checkAssets();
 
 } // namespace plombix

@@ -3,7 +3,65 @@
 #include "engine/Assets.h"
 #include "engine/Log.h"
 
+#include <vector>
+
 namespace plombix {
+
+namespace {
+
+using Json = nlohmann::json;
+
+// Follows a text up to the first fault in it, keeping the place that it reached.
+class PlaceFinder : public nlohmann::json_sax<Json> {
+public:
+    Json::json_pointer place;
+
+    bool null() override { return value(); }
+    bool boolean(bool) override { return value(); }
+    bool number_integer(number_integer_t) override { return value(); }
+    bool number_unsigned(number_unsigned_t) override { return value(); }
+    bool number_float(number_float_t, const string_t&) override { return value(); }
+    bool string(string_t&) override { return value(); }
+    bool binary(binary_t&) override { return value(); }
+    bool start_object(std::size_t) override { return enter(false); }
+    bool key(string_t& key) override {
+        levels_.back().key = key;
+        return true;
+    }
+    bool end_object() override { return leave(); }
+    bool start_array(std::size_t) override { return enter(true); }
+    bool end_array() override { return leave(); }
+    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) override {
+        for (const Level& level : levels_)
+            place = level.isList ? place / level.index : place / level.key;
+        return false;
+    }
+
+private:
+    struct Level {
+        bool isList;
+        std::size_t index = 0;
+        std::string key;
+    };
+
+    bool value() {
+        if (!levels_.empty() && levels_.back().isList)
+            ++levels_.back().index;
+        return true;
+    }
+    bool enter(bool isList) {
+        levels_.push_back({isList});
+        return true;
+    }
+    bool leave() {
+        levels_.pop_back();
+        return value();
+    }
+
+    std::vector<Level> levels_;
+};
+
+} // namespace
 
 DataFile::DataFile(const std::string& name) : DataFile(name, readData(name)) {}
 
@@ -12,6 +70,8 @@ DataFile::DataFile(std::string name, const std::string& text) : name_(std::move(
         root_ = Json::parse(text);
     } catch (const Json::parse_error& error) {
         throw EngineError(name_, ": ", plainly(error));
+    } catch (const Json::out_of_range& error) { // a number too large for any type
+        refuseText(faultPlace(text), plainly(error));
     }
 }
 
@@ -51,6 +111,12 @@ int DataFile::whole(const Place& place, int lowest, int highest) const {
 
 void DataFile::refuseText(const Place& place, const std::string& complaint) const {
     throw EngineError(name_, " at ", place.to_string(), ": ", complaint);
+}
+
+DataFile::Place faultPlace(std::string_view text) {
+    PlaceFinder finder;
+    Json::sax_parse(text, &finder);
+    return finder.place;
 }
 
 std::string plainly(const nlohmann::json::exception& error) {

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include <string>
+#include <string_view>
 
 namespace plombix {
 
@@ -36,6 +37,10 @@ private:
     std::string name_;
     Json root_;
 };
+
+// Where the reader gives up on a text: the place of the value that it could not take, such as a number too large
+// for any type, which it reports with no place of its own.
+DataFile::Place faultPlace(std::string_view text);
 
 // A reader's complaint without the reader's own prefix: "parse error at line 2, column 5: ...".
 std::string plainly(const nlohmann::json::exception& error);

@@ -1,9 +1,13 @@
 #include "scenes/Game.h"
 
+#include "classic/LevelManager.h"
 #include "core/MyConstants.h"
 #include "core/MyUtils.h"
 #include "core/Visit.h"
+#include "engine/DataFile.h"
+#include "monetisation/zarvento/PlaceholderReader.h"
 #include "scenes/SceneList.h"
+#include "scenes/monetisation/AdvertComponent.h"
 #include "scenes/phone/PhoneDisplay.h"
 #include "services/local/StandIns.h"
 
@@ -46,6 +50,14 @@ std::unique_ptr<App> launchGame(AppSettings settings) {
     provideStandIns(app->system().root().add("Display").attach<PhoneDisplay>());
     app->scenes().load(0);
     return app;
+}
+
+void checkInstall() {
+    checkAssets();
+    LevelManager::fromJson(DataFile("levels.json"));
+    checkAdvertSettings();
+    checkOutsideLinks();
+    PlaceholderReader::checkShippedText();
 }
 
 void checkSceneName(const std::string& scene) {

@@ -7,6 +7,10 @@ namespace plombix {
 // The game with its services, about to run the first frame of its first scene.
 std::unique_ptr<App> launchGame(AppSettings settings);
 
+// Throws an EngineError, in one line, when the install is not whole: a baked file is missing, or a data file could not
+// be used.
+void checkInstall();
+
 // Throws when the game has no scene of that name.
 void checkSceneName(const std::string& scene);
 

@@ -13,9 +13,13 @@ namespace {
 
 using ClinicLevels = ClinicVisit;
 
+// The shipped data with these levels first, and then the shipped ones up to as many as the clinic needs.
 LevelManager withLevels(const std::string& levels) {
     nlohmann::json data = nlohmann::json::parse(readData("levels.json"));
-    data["levels"] = nlohmann::json::parse(levels);
+    nlohmann::json first = nlohmann::json::parse(levels);
+    for (size_t i = first.size(); i < LevelManager::levelWrap; ++i)
+        first.push_back(data["levels"][i]);
+    data["levels"] = first;
     return LevelManager::fromJson(DataFile("levels.json", data.dump()));
 }
 

@@ -40,6 +40,14 @@ bool answersTo(const Object& object, const std::string& name) {
            });
 }
 
+// As the game does at start. The install stays as it is for the whole run.
+void checkInstallOnce() {
+    static bool checked = false;
+    if (!checked)
+        checkInstall();
+    checked = true;
+}
+
 Object* searchBothStages(const std::function<bool(Object&)>& matches) {
     Object* found = app().system().root().search(matches);
     return found ? found : app().game().root().search(matches);
@@ -49,6 +57,8 @@ Object* searchBothStages(const std::function<bool(Object&)>& matches) {
 
 Player::Player(PlayerOptions options) : options_(std::move(options)), whim_(~options_.seed) {
     takeErrors();
+    if (options_.scenes.empty())
+        checkInstallOnce();
     launch();
 }
 

@@ -36,6 +36,16 @@ std::string PlaceholderReader::shippedText() {
     return readData(toText(jsonFileName, ".json"));
 }
 
+void PlaceholderReader::checkShippedText() {
+    const std::string fileName = toText(jsonFileName, ".json");
+    try {
+        if (!parsePlacements(shippedText()))
+            throw EngineError(fileName, ": it is empty");
+    } catch (const InvalidText& failure) {
+        throw EngineError(fileName, ": ", failure.what());
+    }
+}
+
 // The shipped text is the game's own, so any fault in it is a defect, named by its file.
 void PlaceholderReader::getfromFile() {
     const std::string fileName = toText(jsonFileName, ".json");

@@ -28,6 +28,8 @@ public:
     bool areBannerMax = false;
 
     static std::string shippedText();
+    // Throws an EngineError, named by the file, when the shipped text is not a configuration.
+    static void checkShippedText();
     void getfromFile();
     // False for a text that is not valid, which changes nothing.
     bool setRemoteJson(const std::string& jsonStrVal);

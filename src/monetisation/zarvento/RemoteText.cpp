@@ -34,6 +34,9 @@ Json parseDocument(std::string_view text) {
         document = Json::parse(text, limitDepth);
     } catch (const Json::parse_error& error) {
         throw InvalidText(plainly(error));
+    } catch (const Json::out_of_range& error) { // a number too large for any type
+        std::string place = faultPlace(text).to_string();
+        throw InvalidText(place.erase(0, 1) + ": " + plainly(error));
     }
     require(document.is_object() || document.is_null(), "the text is not a JSON object");
     return document;

@@ -49,6 +49,19 @@ void takeSettings(ZarventoState& component, const DataFile& settings) {
     component.ApplovoinRewardedVideoUnitID = mediating("rewarded");
 }
 
+void takeAttribution(Zarvento_AppsFlyer& attributor, const DataFile& settings) {
+    attributor.AppsFlyerDevKey = settings.text(Place("/attribution/key"));
+    attributor.ItunesID = settings.text(Place("/attribution/appId"));
+}
+
+std::map<std::string, std::string> unitsOf(const DataFile& settings) {
+    const Place units("/directNetwork");
+    std::map<std::string, std::string> identifiers;
+    for (const auto& [unit, identifier] : settings.at(units).items())
+        identifiers[unit] = settings.text(units / unit);
+    return identifiers;
+}
+
 template <class... Managers> void attachAll(Object& object) {
     (object.attach<Managers>(), ...);
 }
@@ -80,14 +93,17 @@ void advertComponent(Scene& scene) {
     component.RateUsDialog = rateUsDialog(root);
     component.NoInternetDialog = noInternetDialog(root);
 
-    auto& attributor = scene.add("Attribution").attach<Zarvento_AppsFlyer>();
-    attributor.AppsFlyerDevKey = settings.text(Place("/attribution/key"));
-    attributor.ItunesID = settings.text(Place("/attribution/appId"));
+    takeAttribution(scene.add("Attribution").attach<Zarvento_AppsFlyer>(), settings);
+    scene.add("InfoHolder").attach<InfoHolder>().identifiers = unitsOf(settings);
+}
 
-    const Place units("/directNetwork");
-    auto& identifiers = scene.add("InfoHolder").attach<InfoHolder>().identifiers;
-    for (const auto& [unit, identifier] : settings.at(units).items())
-        identifiers[unit] = settings.text(units / unit);
+void checkAdvertSettings() {
+    const DataFile settings("settings.json");
+    ZarventoState component;
+    takeSettings(component, settings);
+    Zarvento_AppsFlyer attributor;
+    takeAttribution(attributor, settings);
+    unitsOf(settings);
 }
 
 } // namespace plombix
