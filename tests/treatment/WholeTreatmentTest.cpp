@@ -113,11 +113,7 @@ TEST_P(AnEnding, TakesEveryHitBehindItAndStillLeadsOn) {
     EXPECT_TRUE(player.waitUntil([&] { return player.scene() == careerScene(level); }, 5));
 }
 
-INSTANTIATE_TEST_SUITE_P(Scenes, AnEnding,
-                         testing::Values("GameplayMain", "GameplayMain_GoldenTooth", "GameplayMain_ToothCrown",
-                                         "GameplayMain_ToothReplace", "GameplayCareerMode_1", "GameplayCareerMode_2",
-                                         "GameplayCareerMode_3", "GameplayCareerMode_4", "GameplayCareerMode_5",
-                                         "GameplayCareerMode_6", "GameplayCareerMode_7", "GameplayCareerMode_8"),
+INSTANTIATE_TEST_SUITE_P(Scenes, AnEnding, testing::ValuesIn(TreatmentScenes),
                          [](const auto& scene) { return scene.param; });
 
 using TheEnd = TreatmentVisit;
