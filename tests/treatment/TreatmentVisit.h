@@ -8,6 +8,12 @@
 
 namespace plombix {
 
+// Every treatment scene: the four outside the career and its eight levels.
+inline constexpr const char* TreatmentScenes[] = {
+    "GameplayMain",         "GameplayMain_GoldenTooth", "GameplayMain_ToothCrown", "GameplayMain_ToothReplace",
+    "GameplayCareerMode_1", "GameplayCareerMode_2",     "GameplayCareerMode_3",    "GameplayCareerMode_4",
+    "GameplayCareerMode_5", "GameplayCareerMode_6",     "GameplayCareerMode_7",    "GameplayCareerMode_8"};
+
 // A player in a treatment scene.
 class TreatmentVisit : public testing::Test {
 protected:

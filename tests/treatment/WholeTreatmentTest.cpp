@@ -74,15 +74,14 @@ INSTANTIATE_TEST_SUITE_P(Scenes, WholeTreatment,
 // Whatever was live while the patient was treated, tapped and dragged as a child would beside the last popup.
 void pokeBehind(Player& player, std::initializer_list<const char*> names) {
     for (const char* name : names) {
-        Object* thing = player.find(name);
-        if (!thing || !thing->active())
-            continue;
         SCOPED_TRACE(name);
-        const Vec2 at(thing->position());
-        EXPECT_FALSE(player.pressPoint(*thing));
+        Object& thing = player.object(name);
+        ASSERT_TRUE(player.sees(thing)) << "it is not on the screen to be poked";
+        const Vec2 at(thing.position());
+        EXPECT_FALSE(player.pressPoint(thing));
         player.tap(at);
         player.drag(at, at + Vec2(-120, 260));
-        EXPECT_LT(glm::distance(Vec2(thing->position()), at), 1);
+        EXPECT_LT(glm::distance(Vec2(thing.position()), at), 1);
     }
     player.wait(1);
     EXPECT_FALSE(player.sees("PausePopup"));
@@ -114,11 +113,7 @@ TEST_P(AnEnding, TakesEveryHitBehindItAndStillLeadsOn) {
     EXPECT_TRUE(player.waitUntil([&] { return player.scene() == careerScene(level); }, 5));
 }
 
-INSTANTIATE_TEST_SUITE_P(Scenes, AnEnding,
-                         testing::Values("GameplayMain", "GameplayMain_GoldenTooth", "GameplayMain_ToothCrown",
-                                         "GameplayMain_ToothReplace", "GameplayCareerMode_1", "GameplayCareerMode_2",
-                                         "GameplayCareerMode_3", "GameplayCareerMode_4", "GameplayCareerMode_5",
-                                         "GameplayCareerMode_6", "GameplayCareerMode_7", "GameplayCareerMode_8"),
+INSTANTIATE_TEST_SUITE_P(Scenes, AnEnding, testing::ValuesIn(TreatmentScenes),
                          [](const auto& scene) { return scene.param; });
 
 using TheEnd = TreatmentVisit;

@@ -18,16 +18,15 @@ Bitmap Renderer::capture(App& app, int multiplier) {
 }
 
 void Renderer::drawPlainLayers(App& app, Sprite picture, int count) {
-    const Rect view = app.screen().view();
-    openView(app, 1, false);
+    const Rect window = openWindow(app, 1);
     for (int layer = 0; layer < count; ++layer)
-        sprites_.rectangle({Mat4(1), view, Color(1, 1, 1, 0.5f)}, picture, view, picture.info()->inked);
+        sprites_.rectangle({Mat4(1), window, Color(1, 1, 1, 0.5f)}, picture, window, picture.info()->inked);
     sprites_.flush();
 }
 
 void Renderer::draw(App& app, int multiplier) {
     space_.prepare();
-    openView(app, multiplier, true);
+    openView(app, multiplier);
     app.draw(sprites_);
     if (!sprites_.coversView())
         space_.draw(app.screen().view());
@@ -36,19 +35,29 @@ void Renderer::draw(App& app, int multiplier) {
     textures_.endFrame(scene != std::exchange(lastScene_, scene));
 }
 
-// Whatever lies outside the view shows the frame.
-void Renderer::openView(App& app, int multiplier, bool framed) {
+// Clears the whole window and readies the sprites for all of it, which it gives in units.
+Rect Renderer::openWindow(App& app, int multiplier) {
     const WindowFrame& frame = app.windowFrame();
-    const Screen& screen = app.screen();
-    const float scale = screen.pixelsPerUnit() * multiplier;
-    const glm::ivec2 window = glm::ivec2(screen.pixels) * multiplier;
-    const glm::ivec2 size(glm::round(screen.view().size() * scale));
-    const glm::ivec2 corner = (window - size) / 2;
+    const float scale = app.screen().pixelsPerUnit() * multiplier;
+    const glm::ivec2 window = glm::ivec2(app.screen().pixels) * multiplier;
     glViewport(0, 0, window.x, window.y);
     glClearColor(frame.ground.r, frame.ground.g, frame.ground.b, 1);
     glClear(GL_COLOR_BUFFER_BIT);
-    if (framed && size != window)
-        drawFrame(frame, Rect::around(Vec2(0), Vec2(window) / scale), screen.view(), scale);
+    const Rect area = Rect::around(Vec2(0), Vec2(window) / scale);
+    sprites_.begin(area, scale);
+    return area;
+}
+
+// Whatever lies outside the view shows the frame.
+void Renderer::openView(App& app, int multiplier) {
+    const Rect window = openWindow(app, multiplier);
+    const Screen& screen = app.screen();
+    const float scale = screen.pixelsPerUnit() * multiplier;
+    const glm::ivec2 pixels = glm::ivec2(screen.pixels) * multiplier;
+    const glm::ivec2 size(glm::round(screen.view().size() * scale));
+    const glm::ivec2 corner = (pixels - size) / 2;
+    if (size != pixels)
+        drawFrame(app.windowFrame(), window, screen.view());
     glViewport(corner.x, corner.y, size.x, size.y);
     sprites_.begin(screen.view(), scale);
 }
@@ -56,9 +65,8 @@ void Renderer::openView(App& app, int multiplier, bool framed) {
 // Over the ground that the clearing leaves, motifs in rows that line up with the centre, every other row shifted by
 // half a step, and a plain line along the edges of the game. The motifs are opaque and few, so the frame costs
 // little more than the clearing.
-void Renderer::drawFrame(const WindowFrame& frame, const Rect& window, const Rect& view, float scale) {
+void Renderer::drawFrame(const WindowFrame& frame, const Rect& window, const Rect& view) {
     const std::vector<Rect> strips = stripsAround(window, view);
-    sprites_.begin(window, scale);
     if (frame.motif) {
         const Vec2 step = frame.motifStep;
         const Vec2 reach = frame.motif.size() / 2.f;

@@ -19,8 +19,9 @@ public:
 
 private:
     void draw(App& app, int multiplier);
-    void openView(App& app, int multiplier, bool framed);
-    void drawFrame(const WindowFrame& frame, const Rect& window, const Rect& view, float scale);
+    Rect openWindow(App& app, int multiplier);
+    void openView(App& app, int multiplier);
+    void drawFrame(const WindowFrame& frame, const Rect& window, const Rect& view);
     static std::vector<Rect> stripsAround(const Rect& window, const Rect& view);
 
     TextureCache textures_;

@@ -62,12 +62,17 @@ void TreatmentRoom::addPatient(Scene& scene) {
     teeth_ = addTeeth(*mouth_);
 }
 
+// Each bar lies on a tray of its own, which its tools widen as they are put out. The trays keep to the scene's layer,
+// under whatever of the mouth is in the foreground.
 void TreatmentRoom::addBars(Scene& scene) {
-    tray_ = &tray(scene, BarCentre, Vec2(0, BarSize.y));
     Object& all = scene.add("Bars", BarCentre);
     all.layer = Layer::Foreground;
     bars_ = {&all.add("bar1"), &all.add("barNew").setActive(false), &all.add("bar2").setActive(false),
              &all.add("bar3").setActive(false)};
+    for (size_t each = 0; each < bars_.size(); ++each) {
+        trays_[each] = &tray(*bars_[each], Vec2(0), Vec2(0, BarSize.y));
+        trays_[each]->object().layer = Layer::Scene;
+    }
     manager_.bar1 = bar(Bar::First);
     manager_.barNew = bar(Bar::New);
     manager_.bar2 = bar(Bar::Second);
@@ -97,10 +102,11 @@ void TreatmentRoom::fillBar(Bar bar, std::initializer_list<ToolPiece> pieces) {
     }
 }
 
-// The tray grows to hold the widest bar, so that a scene of two tools does not set them in a bare expanse.
+// A bar's tray grows to hold its tools, so that two tools do not stand in a bare expanse.
 Object& TreatmentRoom::addTool(Bar bar, Vec2 at) {
     constexpr float ToolAndMargin = 280;
-    tray_->size.x = glm::clamp(2 * std::abs(at.x) + ToolAndMargin, tray_->size.x, BarSize.x);
+    Vec2& tray = trays_[static_cast<size_t>(bar)]->size;
+    tray.x = glm::clamp(2 * std::abs(at.x) + ToolAndMargin, tray.x, BarSize.x);
     Object& tool = this->bar(bar).add("Tool", at);
     tool.layer = Layer::Foreground;
     return tool;

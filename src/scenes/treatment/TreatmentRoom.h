@@ -58,9 +58,9 @@ private:
     Object* mouth_ = nullptr;
     Object* overlay_ = nullptr;
     Object* panels_ = nullptr;
-    Image* tray_ = nullptr;
     std::array<Object*, ToothCount> teeth_{};
     std::array<Object*, 4> bars_{};
+    std::array<Image*, 4> trays_{};
 };
 
 } // namespace plombix
