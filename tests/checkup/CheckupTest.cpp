@@ -3,6 +3,7 @@
 #include "core/MyConstants.h"
 #include "core/MyUtils.h"
 #include "core/Visit.h"
+#include "support/Eye.h"
 #include "support/Guide.h"
 
 #include <gmock/gmock.h>
@@ -32,6 +33,15 @@ double dock(Player& player, CheckupTool& tool) {
     return player.time();
 }
 
+// The mean colour of the picture around a point of the screen.
+Vec3 seenAt(const Bitmap& picture, Vec2 point) {
+    const glm::ivec2 pixel(screen().toPixels(point));
+    Vec3 sum(0);
+    for (int i = 0; i < 25; ++i)
+        sum += Vec3(picture.at(pixel.x - 2 + i % 5, pixel.y - 2 + i / 5));
+    return sum / (25 * 255.f);
+}
+
 std::vector<std::string> flaggedScenes() {
     const std::map<std::string, std::string> sceneByFlag{{"GAMEPLAY_NORMAL", "GameplayMain"},
                                                          {"GAMEPLAY_GOLDENTOOTH", "GameplayMain_GoldenTooth"},
@@ -59,6 +69,27 @@ TEST(Checkup, EachPatientIsShownAloneAndReachesATreatmentEvenAfterMischief) {
         EXPECT_THAT(flaggedScenes(), testing::ElementsAre(player.scene()));
         EXPECT_EQ(player.ear().timesHeard("effects/done"), 4);
         EXPECT_EQ(player.ear().timesHeard("effects/good_job"), 1);
+    }
+}
+
+// Seated, each knee lies over the front edge of the seat, and each hand rests on the lap inside the hips: there the
+// picture shows the same skin as the arm that the cuff goes on.
+TEST(Checkup, TheChildSitsWithHisKneesOverTheSeatsEdgeAndHisHandsOnHisLap) {
+    constexpr Vec2 Knee{74, -506}, Hand{102, -480}; // from the middle of the head
+    for (int patient = 1; patient <= PatientCount; ++patient) {
+        SCOPED_TRACE(patient);
+        Player player;
+        beginCheckup(player, patient);
+        Eye eye;
+        CheckupTool& mask = playUpTo(player, "OxygenMaskTool");
+        player.down(Vec2(mask.object().position())); // held still, so that no hint crosses the child
+        const Bitmap picture = eye.look();
+        const Vec2 head(player.object(toText("Patient", patient)).position());
+        const Vec3 skin = seenAt(picture, Vec2(player.script<StethoTool>().hint->position()));
+        for (const Vec2& side : {Vec2(1), Vec2(-1, 1)}) {
+            EXPECT_LT(glm::distance(seenAt(picture, head + Knee * side), skin), 0.04f) << "knee " << side.x;
+            EXPECT_LT(glm::distance(seenAt(picture, head + Hand * side), skin), 0.04f) << "hand " << side.x;
+        }
     }
 }
 
