@@ -272,7 +272,8 @@ TEST_F(SavedProgress, ASaveThatFindsTheStoreDamagedLeavesItAsItWas) {
     player.wait(2);
     EXPECT_THAT(testing::internal::GetCapturedStderr(), HasSubstr("progress cannot be saved"));
     EXPECT_EQ(fs::file_size(file), 8192);
-    EXPECT_GT(fs::file_size(file.string() + "-wal"), 0);
+    const fs::path log = file.string() + "-wal";
+    EXPECT_TRUE(fs::exists(log) && fs::file_size(log) > 0);
 }
 
 enum class Thing { Pipe, Folder, Socket, Device };
