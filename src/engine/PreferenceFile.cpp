@@ -124,7 +124,7 @@ void PreferenceFile::Close::operator()(sqlite3* database) const {
 
 // What looks like damage may be a read that failed once, so it is read again before it is set aside.
 Preferences::Values PreferenceFile::load() {
-    std::error_code ignored;
+    std::error_code ignored; // a repair cut off: a whole new file is put in place, a partial one made again
     if (fs::exists(besides(Built), ignored))
         finishRepair("carrying over what still read in it");
     dropPartialRepair();
