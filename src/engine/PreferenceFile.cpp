@@ -2,7 +2,9 @@
 
 #include "engine/Log.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <array>
@@ -15,7 +17,8 @@ namespace {
 
 using Statement = std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)>;
 
-// Another copy of the game holds the file for well under a millisecond at a time.
+// The folder lock keeps a second copy of the game out, so only another program, such as a backup that copies the file,
+// can hold it for a moment while the game opens it.
 constexpr int OpenPatienceMs = 2000;
 constexpr int SavePatienceMs = 10;
 constexpr int OpenAttempts = 3;
@@ -23,6 +26,13 @@ constexpr int PauseBeforeRetryMs = 50;
 
 // The file and its companions, the main file last.
 constexpr std::array Endings{"-journal", "-shm", "-wal", ""};
+constexpr auto Companions = std::span(Endings).first<3>();
+
+// A repair builds the new file beside the damaged one under the first name, and gives it the second once it is whole.
+constexpr std::string_view Building = ".repairing";
+constexpr std::string_view Built = ".repaired";
+
+constexpr std::string_view Table = "preferences (key TEXT PRIMARY KEY, value) WITHOUT ROWID";
 
 int check(int code) {
     if (code != SQLITE_OK && code != SQLITE_ROW && code != SQLITE_DONE)
@@ -73,6 +83,27 @@ void store(sqlite3* database, const std::string& key, const Preferences::Value& 
     check(sqlite3_step(statement.get()));
 }
 
+// Anything in the file but our table could change what a write does: a view, a trigger, another column or key.
+void checkShape(sqlite3* database) {
+    const Statement shape = prepare(database, "SELECT count(*), count(*) FILTER (WHERE type = 'table' AND name = "
+                                              "'preferences' AND sql = ?1) FROM sqlite_schema");
+    const std::string ours = toText("CREATE TABLE ", Table);
+    sqlite3_bind_text64(shape.get(), 1, ours.data(), ours.size(), SQLITE_STATIC, SQLITE_UTF8);
+    check(sqlite3_step(shape.get()));
+    const int objects = sqlite3_column_int(shape.get(), 0);
+    if (objects > 1 || objects != sqlite3_column_int(shape.get(), 1))
+        throw PreferenceFile::Failure(SQLITE_CORRUPT);
+}
+
+// Makes the renames in the folder last through a power cut.
+void syncFolder(const fs::path& folder) {
+    const int descriptor = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (descriptor >= 0) {
+        fsync(descriptor);
+        close(descriptor);
+    }
+}
+
 std::string uriOf(const fs::path& path) {
     std::string uri = "file:";
     for (const char letter : path.string())
@@ -92,24 +123,28 @@ void PreferenceFile::Close::operator()(sqlite3* database) const {
 }
 
 // What looks like damage may be a read that failed once, so it is read again before it is set aside.
-PreferenceFile::Loaded PreferenceFile::load() {
+Preferences::Values PreferenceFile::load() {
+    std::error_code ignored; // a repair cut off: a whole new file is put in place, a partial one made again
+    if (fs::exists(besides(Built), ignored))
+        finishRepair("carrying over what still read in it");
+    dropPartialRepair();
     if (!setAsideUnlessPlain())
         return {};
     for (int attempt = 1;; ++attempt) {
         try {
             openForWriting(OpenPatienceMs);
-            return {readAll()};
+            return readAll();
         } catch (const Failure& failure) {
             closeLeavingTheFile();
             if (!failure.isDamage)
-                return {readWithoutWriting()};
+                return readWithoutWriting();
             if (attempt == OpenAttempts)
                 break;
             sqlite3_sleep(PauseBeforeRetryMs);
         }
     }
-    Loaded sound{readWhatIsSound(), true};
-    setAside("is damaged", toText("carrying over the ", sound.values.size(), " values that still read"));
+    Preferences::Values sound = readWhatIsSound();
+    repair(sound);
     return sound;
 }
 
@@ -123,7 +158,7 @@ void PreferenceFile::save(const Preferences::Values& changes) {
             return;
         } catch (const Failure& failure) {
             if (!failure.isFull || compacted) {
-                database_.reset(); // the next try starts afresh
+                closeLeavingTheFile(); // the next try starts afresh, and finds a damaged file as it was
                 throw;
             }
             compact();
@@ -176,8 +211,9 @@ void PreferenceFile::openForWriting(int patienceMs) {
     const Statement verdict = prepare(database_.get(), "PRAGMA integrity_check(1)");
     if (check(sqlite3_step(verdict.get())) != SQLITE_ROW || textIn(verdict.get(), 0) != "ok")
         throw Failure(SQLITE_CORRUPT);
-    run(database_.get(), "PRAGMA synchronous = NORMAL; PRAGMA wal_autocheckpoint = 8;"
-                         "CREATE TABLE IF NOT EXISTS preferences (key TEXT PRIMARY KEY, value) WITHOUT ROWID");
+    checkShape(database_.get());
+    run(database_.get(),
+        toText("PRAGMA synchronous = NORMAL; PRAGMA wal_autocheckpoint = 8; CREATE TABLE IF NOT EXISTS ", Table).c_str());
 }
 
 void PreferenceFile::closeLeavingTheFile() {
@@ -234,32 +270,97 @@ Preferences::Values PreferenceFile::readWithoutWriting() {
     return {};
 }
 
-// Reading a pipe or a device could wait for ever. False when such a thing is in the way and cannot be moved.
+// Reading a pipe or a device could wait for ever, so such a thing is moved out of the way: with the companions when it
+// stands in place of the file, alone when it stands in place of a companion. False when it cannot be moved.
 bool PreferenceFile::setAsideUnlessPlain() {
-    std::error_code ignored;
-    const bool plain = std::ranges::all_of(Endings, [&](const char* ending) {
-        const fs::file_status status = fs::status(path_.string() + ending, ignored);
+    const auto plain = [&](std::string_view ending) {
+        std::error_code ignored;
+        const fs::file_status status = fs::status(besides(ending), ignored);
         return !fs::exists(status) || fs::is_regular_file(status);
-    });
-    if (!plain)
-        setAside("is no plain file", "starting afresh");
+    };
+    if (!plain(""))
+        report("is no plain file", moveAside(Endings), "starting afresh");
+    else
+        for (const char* ending : Companions)
+            if (!plain(ending))
+                report(toText("is beside a ", ending, " that is no plain file"), moveAside(std::array{ending}),
+                       "and the progress stays");
     return !unread_;
 }
 
-void PreferenceFile::setAside(std::string_view trouble, std::string_view outcome) {
-    std::error_code error;
-    std::string aside;
-    for (int number = 1; aside.empty() || fs::exists(aside, error); ++number)
-        aside = toText(path_.string(), ".damaged-", number);
-    unread_ = false;
-    for (const char* ending : Endings) {
-        std::error_code absent;
-        if (fs::exists(fs::symlink_status(path_.string() + ending, absent)))
-            fs::rename(path_.string() + ending, aside + ending, error);
-        unread_ |= static_cast<bool>(error);
+// The new file is whole on disk before the damaged one is moved, and a start that finds the repair cut off finishes it
+// or, when the new file is not whole yet, makes it again from the damaged one, which is still in place.
+void PreferenceFile::repair(const Preferences::Values& sound) {
+    const std::string outcome = toText("carrying over the ", sound.size(), " values that still read");
+    try {
+        build(sound);
+    } catch (const Failure&) {
+        database_.reset();
+        dropPartialRepair();
+        unread_ = true;
+        report("is damaged", "", outcome);
+        return;
     }
+    finishRepair(outcome);
+}
+
+void PreferenceFile::build(const Preferences::Values& values) {
+    dropPartialRepair();
+    open(uriOf(besides(Building)), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+    run(database_.get(), toText("PRAGMA synchronous = FULL; CREATE TABLE ", Table).c_str());
+    write(values);
+    database_.reset();
+    std::error_code error;
+    fs::rename(besides(Building), besides(Built), error);
+    if (error)
+        throw Failure(SQLITE_IOERR);
+    syncFolder(path_.parent_path());
+}
+
+// The damaged file goes aside with its companions, so that none of them is left beside the new one.
+void PreferenceFile::finishRepair(std::string_view outcome) {
+    const std::string aside = moveAside(Endings);
+    std::error_code error;
+    if (!aside.empty())
+        fs::rename(besides(Built), path_, error);
+    syncFolder(path_.parent_path());
+    unread_ |= static_cast<bool>(error);
+    report("is damaged", error ? "" : aside, outcome);
+}
+
+void PreferenceFile::dropPartialRepair() {
+    std::error_code ignored;
+    for (const char* ending : Endings)
+        fs::remove(besides(Building) + ending, ignored);
+}
+
+// To the first number that is free for the file and all its companions. Gives the new name of the last thing moved,
+// or "" when something could not be moved.
+std::string PreferenceFile::moveAside(std::span<const char* const> endings) {
+    const auto stands = [](const std::string& name) {
+        std::error_code absent;
+        return fs::exists(fs::symlink_status(name, absent));
+    };
+    const auto taken = [&](const std::string& name) {
+        return std::ranges::any_of(Endings, [&](const char* ending) { return stands(name + ending); });
+    };
+    std::string aside;
+    for (int number = 1; aside.empty() || taken(aside); ++number)
+        aside = toText(path_.string(), ".damaged-", number);
+    bool moved = true;
+    for (const char* ending : endings) {
+        std::error_code error;
+        if (stands(besides(ending)))
+            fs::rename(besides(ending), aside + ending, error);
+        moved &= !error;
+    }
+    unread_ |= !moved;
+    return moved ? aside + endings.back() : "";
+}
+
+void PreferenceFile::report(std::string_view trouble, const std::string& aside, std::string_view outcome) {
     logWarning("the saved progress ", trouble, "; ",
-               unread_ ? "it cannot be moved" : toText("it is kept as ", aside, ", ", outcome));
+               aside.empty() ? "it cannot be moved" : toText("it is kept as ", aside, ", ", outcome));
 }
 
 } // namespace plombix

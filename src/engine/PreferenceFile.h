@@ -2,6 +2,7 @@
 
 #include "engine/Preferences.h"
 
+#include <span>
 #include <stdexcept>
 
 struct sqlite3;
@@ -17,15 +18,11 @@ public:
         bool isFull;
     };
 
-    struct Loaded {
-        Preferences::Values values;
-        bool carriedOver = false; // from a damaged file, into a fresh one that does not hold them yet
-    };
-
     explicit PreferenceFile(std::filesystem::path path) : path_(std::move(path)) {}
 
-    // Never fails: a damaged file is set aside, and one that cannot be written is still read.
-    Loaded load();
+    // Never fails: a damaged file is set aside once what still reads in it is in a new one, and one that cannot be
+    // written is still read.
+    Preferences::Values load();
 
     // All or nothing; throws a Failure.
     void save(const Preferences::Values& changes);
@@ -46,11 +43,17 @@ private:
     Preferences::Values readWhatIsSound();
     Preferences::Values readWithoutWriting();
     bool setAsideUnlessPlain();
-    void setAside(std::string_view trouble, std::string_view outcome);
+    void repair(const Preferences::Values& sound);
+    void build(const Preferences::Values& values);
+    void finishRepair(std::string_view outcome);
+    void dropPartialRepair();
+    std::string moveAside(std::span<const char* const> endings);
+    void report(std::string_view trouble, const std::string& aside, std::string_view outcome);
+    std::string besides(std::string_view ending) const { return path_.string() + std::string(ending); }
 
     std::filesystem::path path_;
     std::unique_ptr<sqlite3, Close> database_;
-    bool unread_ = false; // it exists but could not be read: a fresh start must not be saved over it
+    bool unread_ = false; // it exists but could not be read or moved: a fresh start must not be saved over it
 };
 
 } // namespace plombix

@@ -3,17 +3,13 @@
 #include "engine/Log.h"
 #include "engine/PreferenceFile.h"
 
+#include <cmath>
 #include <utility>
 
 namespace plombix {
 
 Preferences::Preferences(const std::filesystem::path& folder)
-    : file_(std::make_unique<PreferenceFile>(folder / "preferences.db")) {
-    PreferenceFile::Loaded loaded = file_->load();
-    values_ = std::move(loaded.values);
-    if (loaded.carriedOver)
-        unsaved_ = values_;
-}
+    : file_(std::make_unique<PreferenceFile>(folder / "preferences.db")), values_(file_->load()) {}
 
 Preferences::~Preferences() {
     commitsUntilRetry_ = 0;
@@ -24,6 +20,14 @@ const Preferences::Value& Preferences::value(std::string_view key) const {
     static const Value absent;
     const auto found = values_.find(key);
     return found == values_.end() ? absent : found->second;
+}
+
+// SQLite keeps a NaN as no value at all, which would then read as damage: the key keeps what it held.
+void Preferences::setFloat(std::string_view key, float value) {
+    if (std::isnan(value))
+        logDebug("a value that is no number is not kept under ", key);
+    else
+        write(key, value);
 }
 
 void Preferences::write(std::string_view key, Value newValue) {

@@ -25,7 +25,7 @@ public:
     const Value& value(std::string_view key) const;
 
     void setInt(std::string_view key, int value) { write(key, value); }
-    void setFloat(std::string_view key, float value) { write(key, value); }
+    void setFloat(std::string_view key, float value);
     void setString(std::string_view key, std::string value) { write(key, std::move(value)); }
     void remove(std::string_view key) { write(key, {}); }
 

@@ -1,9 +1,12 @@
+#include "engine/Log.h"
 #include "engine/Preferences.h"
 #include "engine/Random.h"
 #include "support/TemporaryFolder.h"
 
 #include <gmock/gmock.h>
 
+#include <chrono>
+#include <cmath>
 #include <csignal>
 #include <fstream>
 #include <sys/resource.h>
@@ -55,6 +58,25 @@ TEST_F(Store, KeepsEachTypeAcrossRuns) {
     EXPECT_FALSE(second.has("gone"));
 }
 
+TEST_F(Store, AValueThatIsNoNumberLeavesTheKeyAsItWas) {
+    constexpr float Far = std::numeric_limits<float>::infinity();
+    {
+        Preferences first(folder);
+        first.setFloat("real", 2);
+        first.setFloat("far", Far);
+        first.setFloat("near", -Far);
+        first.commit();
+        first.setFloat("real", NAN);
+        first.setFloat("fresh", -NAN);
+        EXPECT_EQ(first.getFloat("real"), 2);
+    }
+    const Preferences second(folder);
+    EXPECT_EQ(second.getFloat("real"), 2);
+    EXPECT_FALSE(second.has("fresh"));
+    EXPECT_EQ(std::pair(second.getFloat("far"), second.getFloat("near")), std::pair(Far, -Far));
+    EXPECT_FALSE(fs::exists(file.string() + ".damaged-1"));
+}
+
 TEST_F(Store, AKillAtAnyMomentLeavesEveryCommitWhole) {
     Random random(1);
     for (int kills = 0; kills < 200; ++kills) {
@@ -97,6 +119,53 @@ TEST_F(Store, ADamagedFileIsSetAsideAndPlayStartsAfresh) {
         saveCoins(6);
         EXPECT_EQ(savedCoins(), 6);
         EXPECT_EQ(fs::file_size(file.string() + ".damaged-" + std::to_string(++number)), damagedSize);
+    }
+}
+
+// A store cut inside its last page, repaired again and again by a game that is killed at random moments of the repair,
+// always holds what an uninterrupted repair carries over.
+TEST_F(Store, AKillAtAnyMomentOfARepairLosesNothing) {
+    constexpr int Keys = 300;
+    const auto key = [](int number) { return toText("saved.value.number.", number); };
+    {
+        Preferences store(folder);
+        for (int number = 0; number < Keys; ++number)
+            store.setInt(key(number), number);
+    }
+    fs::resize_file(file, fs::file_size(file) - 200);
+    const fs::path damaged = temporary.path() / "damaged";
+    fs::copy_file(file, damaged);
+    const auto damage = [&] {
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+        fs::copy_file(damaged, file);
+    };
+    const auto held = [&] {
+        const Preferences store(folder);
+        std::vector<int> values;
+        for (int number = 0; number < Keys; ++number)
+            values.push_back(store.getInt(key(number), -1));
+        return values;
+    };
+
+    damage();
+    const auto started = std::chrono::steady_clock::now();
+    const std::vector<int> carried = held();
+    const auto repairUs = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - started);
+    ASSERT_GT(std::ranges::count(carried, -1), 0); // the cut lost some values
+    ASSERT_GT(std::ranges::count_if(carried, [](int value) { return value >= 0; }), Keys / 2);
+    Random random(2);
+    for (int kills = 0; kills < 40; ++kills) {
+        damage();
+        const pid_t game = inAnotherProcess([&] {
+            const Preferences store(folder);
+            return true;
+        });
+        const float early = random.range(0.0f, 1.0f); // most kills near the end, where the files are moved
+        usleep(static_cast<useconds_t>(static_cast<float>(repairUs.count()) * (1 - early * early)));
+        kill(game, SIGKILL);
+        succeeds(game);
+        ASSERT_EQ(held(), carried) << "killed at kill " << kills;
     }
 }
 

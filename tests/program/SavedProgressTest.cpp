@@ -4,8 +4,11 @@
 #include <sqlite3.h>
 
 #include <csignal>
+#include <cstring>
 #include <fstream>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 
 namespace plombix {
@@ -40,6 +43,18 @@ std::string query(const fs::path& file, const std::string& sql) {
     return first;
 }
 
+// Runs statements on an open store, as another program would.
+void run(sqlite3* database, const char* sql) {
+    EXPECT_EQ(sqlite3_exec(database, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(database);
+}
+
+void reshape(const fs::path& file, const char* sql) {
+    sqlite3* database = nullptr;
+    sqlite3_open(file.c_str(), &database);
+    run(database, sql);
+    sqlite3_close(database);
+}
+
 // A household's data folder, played in by the whole game.
 struct SavedProgress : testing::Test {
     TemporaryFolder temporary;
@@ -49,10 +64,10 @@ struct SavedProgress : testing::Test {
     int coins = -1;
 
     // A first visit, which leaves a store of two pages.
-    void playOnce() {
+    void playOnce(int earned = 77) {
         Player player({.dataFolder = folder});
         player.load("MainMenu");
-        preferences().setInt("coins", 77);
+        preferences().setInt("coins", earned);
         player.wait(1);
     }
 
@@ -120,6 +135,9 @@ TEST_P(DamagedStore, IsSetAsideOnceAndWhatStillReadsIsCarriedOver) {
 
     EXPECT_EQ(startAndPlay(), "");
     EXPECT_EQ(coins, GetParam().coinsStillRead ? 77 : 0);
+    playOnce(78);
+    EXPECT_EQ(startAndPlay(), "");
+    EXPECT_EQ(coins, 78);
     EXPECT_FALSE(fs::exists(file.string() + ".damaged-2"));
 }
 
@@ -130,7 +148,26 @@ INSTANTIATE_TEST_SUITE_P(
                     Damage{"CutNearTheEnd", [](auto& file) { cut(file, 8100); }, true},
                     Damage{"Junk", [](auto& file) { std::ofstream(file) << std::string(8192, 'x'); }, false},
                     Damage{"KeyThatIsNoText", [](auto& file) { plant(file, "(x'00ff', 1)"); }, true},
-                    Damage{"ValueOfNull", [](auto& file) { plant(file, "('coins2', NULL)"); }, true}),
+                    Damage{"ValueOfNull", [](auto& file) { plant(file, "('coins2', NULL)"); }, true},
+                    Damage{"ExtraColumn", [](auto& file) { reshape(file, "ALTER TABLE preferences ADD note"); }, true},
+                    Damage{"IntegerKey",
+                           [](auto& file) {
+                               reshape(file, "DROP TABLE preferences; CREATE TABLE preferences (key INTEGER PRIMARY "
+                                             "KEY, value)");
+                           },
+                           false},
+                    Damage{"ViewInItsPlace",
+                           [](auto& file) {
+                               reshape(file, "ALTER TABLE preferences RENAME TO kept;"
+                                             "CREATE VIEW preferences AS SELECT * FROM kept");
+                           },
+                           true},
+                    Damage{"TriggerOnInsert",
+                           [](auto& file) {
+                               reshape(file, "CREATE TRIGGER refuse BEFORE INSERT ON preferences "
+                                             "BEGIN SELECT RAISE(ABORT, 'no'); END");
+                           },
+                           true}),
     [](const auto& damage) { return damage.param.name; });
 
 // The store's reads fail through SQLite's own calls to the system, as those of a worn disk do now and then.
@@ -213,33 +250,78 @@ TEST_F(SavedProgress, AStoreThatCannotBeReadAtAllIsLeftInPlaceAndTheGamePlaysOn)
     EXPECT_EQ(coins, 77);
 }
 
+// A store whose log cannot be written is opened again at the next save, and that save must not fold the log into a store
+// that has since been damaged: the next start is to find it as it was.
+TEST_F(SavedProgress, ASaveThatFindsTheStoreDamagedLeavesItAsItWas) {
+    Player player({.dataFolder = folder});
+    player.load("MainMenu");
+    for (int number = 0; number < 300; ++number)
+        preferences().setInt(toText("saved.value.number.", number), number);
+    player.load("ModeSelection");
+    ASSERT_GT(fs::file_size(file), 8192);
+    sqlite3* other = nullptr;
+    sqlite3_open(file.c_str(), &other);
+    run(other, "BEGIN IMMEDIATE");
+    testing::internal::CaptureStderr();
+    preferences().setInt("coins", 1);
+    player.frame();
+    run(other, "REPLACE INTO preferences VALUES ('other', 1); COMMIT");
+    sqlite3_db_config(other, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    sqlite3_close(other);
+    cut(file, 8192);
+    player.wait(2);
+    EXPECT_THAT(testing::internal::GetCapturedStderr(), HasSubstr("progress cannot be saved"));
+    EXPECT_EQ(fs::file_size(file), 8192);
+    const fs::path log = file.string() + "-wal";
+    EXPECT_TRUE(fs::exists(log) && fs::file_size(log) > 0);
+}
+
+enum class Thing { Pipe, Folder, Socket, Device };
+
 struct Obstacle {
     const char* name;
     const char* ending; // of the path at which it stands
-    bool isFolder;
+    Thing thing;
 };
 
 struct NoPlainFile : SavedProgress, testing::WithParamInterface<Obstacle> {
     fs::path obstacle() const { return file.string() + GetParam().ending; }
+    bool besideTheStore() const { return *GetParam().ending != 0; }
 
     void putInPlace() {
         fs::create_directories(folder);
-        if (GetParam().isFolder)
-            fs::create_directory(obstacle());
-        else
-            ASSERT_EQ(mkfifo(obstacle().c_str(), 0644), 0);
+        const std::string path = obstacle();
+        switch (GetParam().thing) {
+        case Thing::Pipe: ASSERT_EQ(mkfifo(path.c_str(), 0644), 0); break;
+        case Thing::Folder: fs::create_directory(path); break;
+        case Thing::Device: fs::create_symlink("/dev/null", path); break;
+        case Thing::Socket: {
+            const int end = socket(AF_UNIX, SOCK_STREAM, 0);
+            sockaddr_un address{.sun_family = AF_UNIX, .sun_path = {}};
+            ASSERT_LT(path.size(), sizeof address.sun_path);
+            std::memcpy(address.sun_path, path.c_str(), path.size());
+            ASSERT_EQ(bind(end, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+            close(end);
+        }
+        }
     }
 };
 
-TEST_P(NoPlainFile, IsSetAsideWithoutWaitingOnItAndTheGameSaves) {
+// In place of the store it takes the store's companions with it; beside a sound store it goes alone.
+TEST_P(NoPlainFile, IsMovedOutOfTheWayWithoutWaitingOnItAndTheGameSaves) {
+    if (besideTheStore())
+        playOnce();
     putInPlace();
     const fs::file_type type = fs::status(obstacle()).type();
     const std::string said = startAndPlay();
-    EXPECT_EQ(linesSaying(said, "saved progress is no plain file"), 1) << said;
+    EXPECT_EQ(linesSaying(said, "that is no plain file"), besideTheStore()) << said;
+    EXPECT_EQ(linesSaying(said, "saved progress is no plain file"), !besideTheStore()) << said;
     EXPECT_EQ(fs::status(aside + GetParam().ending).type(), type);
-    playOnce();
+    EXPECT_EQ(coins, besideTheStore() ? 77 : 0);
+    EXPECT_EQ(fs::exists(aside), !besideTheStore());
+    playOnce(78);
     startAndPlay();
-    EXPECT_EQ(coins, 77);
+    EXPECT_EQ(coins, 78);
 }
 
 // The game cannot move it from a folder that it may only read, and so plays from memory.
@@ -266,8 +348,12 @@ TEST_P(NoPlainFile, InAFolderThatIsOnlyReadLeavesTheGameInMemory) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, NoPlainFile,
-                         testing::Values(Obstacle{"PipeAsTheStore", "", false}, Obstacle{"PipeAsTheLog", "-wal", false},
-                                         Obstacle{"FolderAsTheStore", "", true}),
+                         testing::Values(Obstacle{"PipeAsTheStore", "", Thing::Pipe},
+                                         Obstacle{"FolderAsTheStore", "", Thing::Folder},
+                                         Obstacle{"PipeAsTheLog", "-wal", Thing::Pipe},
+                                         Obstacle{"DeviceAsTheLog", "-wal", Thing::Device},
+                                         Obstacle{"FolderAsTheSharedMemory", "-shm", Thing::Folder},
+                                         Obstacle{"SocketAsTheJournal", "-journal", Thing::Socket}),
                          [](const auto& obstacle) { return obstacle.param.name; });
 
 } // namespace
