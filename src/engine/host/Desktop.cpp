@@ -56,8 +56,7 @@ AppSettings Desktop::equip(AppSettings settings) {
 
 void Desktop::open(App& app, Sprite icon) {
     app.frame();
-    renderer_.draw(app);
-    window_.present();
+    show(app);
     app.setSpeaker(speaker_.get());
     if (const std::optional<Bitmap> picture = Bitmap::tryLoad(icon.info()->file))
         window_.setIcon(*picture);
@@ -75,10 +74,17 @@ void Desktop::run(App& app) {
         nextFrame = std::max(nextFrame, now - (MostFramesToCatchUp - 1) * FrameLength);
         for (; nextFrame <= now && !app.quitting(); nextFrame += FrameLength)
             app.frame();
-        renderer_.draw(app);
-        window_.present();
+        show(app);
         std::this_thread::sleep_until(nextFrame);
     }
+}
+
+// Nothing is drawn into a window that has yet to shrink back to what the device can draw.
+void Desktop::show(App& app) {
+    if (!window_.drawable())
+        return;
+    renderer_.draw(app);
+    window_.present();
 }
 
 void Desktop::sleepWhileHidden(App& app) {

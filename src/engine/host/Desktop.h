@@ -28,6 +28,7 @@ private:
     void handle(App& app, const SDL_Event& event);
     void handle(App& app, const SDL_WindowEvent& event);
     void sleepWhileHidden(App& app);
+    void show(App& app);
     Vec2 toUnits(App& app, int x, int y) const;
 
     Window window_;

@@ -98,11 +98,17 @@ Vec2 Window::pixelsPerPoint() const {
     return Vec2(glm::max(pixels, 1)) / Vec2(glm::max(points, 1));
 }
 
-void Window::keepDrawable() {
+bool Window::drawable() const {
     glm::ivec2 pixels;
     SDL_GL_GetDrawableSize(window_.get(), &pixels.x, &pixels.y);
-    if (pixels.x <= largest_.x && pixels.y <= largest_.y)
+    return pixels.x <= largest_.x && pixels.y <= largest_.y;
+}
+
+void Window::keepDrawable() {
+    if (drawable())
         return;
+    glm::ivec2 pixels;
+    SDL_GL_GetDrawableSize(window_.get(), &pixels.x, &pixels.y);
     const glm::ivec2 points(glm::floor(Vec2(glm::min(pixels, largest_)) / pixelsPerPoint()));
     logWarning("the window is larger than the device can draw; it shrinks to ", points.x, " x ", points.y);
     SDL_SetWindowSize(window_.get(), points.x, points.y);

@@ -19,6 +19,9 @@ public:
     Screen screen() const;
     // Shrinks the window back to what the device can draw, if it was made larger.
     void keepDrawable();
+    // False while the window is larger than the device can draw, before it has shrunk back: a driver that was asked
+    // to draw into it could run out of memory.
+    bool drawable() const;
     Vec2 pixelsPerPoint() const; // mouse positions come in points, which are larger on a dense screen
     void setIcon(const struct Bitmap& icon);
     void present();
