@@ -72,10 +72,11 @@ TEST(Checkup, EachPatientIsShownAloneAndReachesATreatmentEvenAfterMischief) {
     }
 }
 
-// Seated, each knee lies over the front edge of the seat, and each hand rests on the lap inside the hips: there the
-// picture shows the same skin as the arm that the cuff goes on.
+// Seated, each knee lies over the front edge of the seat, below the hem, and each hand rests on a thigh halfway from
+// the hem to the knee, where a standing child shows his shorts: there the picture shows the same skin as the arm that
+// the cuff goes on.
 TEST(Checkup, TheChildSitsWithHisKneesOverTheSeatsEdgeAndHisHandsOnHisLap) {
-    constexpr Vec2 Knee{74, -506}, Hand{102, -480}; // from the middle of the head
+    constexpr Vec2 Knee{74, -527}, Hand{95, -451}; // from the middle of the head
     for (int patient = 1; patient <= PatientCount; ++patient) {
         SCOPED_TRACE(patient);
         Player player;
