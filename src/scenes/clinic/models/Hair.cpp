@@ -36,7 +36,7 @@ Mesh skullGleam(float lift) {
     return gleam(SkullRadii + lift, {-64, 56}, {-16, 36}, 15);
 }
 
-// How far a curly mop stands out over its smooth fill at a spot (around and down, as above), in units of the skull.
+// How much thicker the hair stands at a spot (around and down, as above), in units of the skull.
 using Puff = std::function<float(float around, float down)>;
 
 // Covers the skull from the crown down to `hairline(around)`, where it curls under so that its edge is outlined.
@@ -80,19 +80,26 @@ Mesh tuft() {
            flick(0.22f, 0.17f).at({0.12f, 0.93f, -0.1f});
 }
 
-// A mop whose curls stand out all round its edge, as the drawn patients wear them: each curl a lobe of the outline
-// seen from the front, while the face of the mop stays one smooth mass. They hang over the brow in rounded locks.
+// Round bumps in a row, `spacing` degrees apart, one of them at 0: 1 in the middle of each, 0 at the creases.
+float lobe(float degrees, float spacing) {
+    const float along = degrees / spacing + 0.5f;
+    const float across = 2 * (along - std::floor(along)) - 1;
+    return std::sqrt(1 - across * across);
+}
+
+// A mop of curls that stand out all round its edge, as the drawn patients wear them: seen from the front each is a
+// round lobe of the outline, one of them on top, while the face of the mop stays one smooth mass. They hang over the
+// brow in rounded locks.
 Mesh curls() {
-    constexpr float Spacing = 22.5f; // degrees around the outline, with one curl on top
+    constexpr float Spacing = 22.5f; // degrees around the outline
     const Puff puff = [](float around, float down) {
         const Vec3 spot = onBall(Vec3(1), around, down);
-        const float along = glm::degrees(std::atan2(spot.x, spot.y)) / Spacing + 0.5f;
-        const float across = 2 * (along - std::floor(along)) - 1;
-        const float curl = std::sqrt(1 - across * across);
+        const float curl = lobe(glm::degrees(std::atan2(spot.x, spot.y)), Spacing) *
+                           lobe(glm::degrees(std::asin(spot.z)), 2 * Spacing);
         return (0.06f + 0.25f * curl) * glm::smoothstep(-0.8f, -0.3f, spot.z);
     };
     const auto locks = [](float around) {
-        return framing(around, 44 + 10 * std::abs(std::sin(glm::radians(around * 5.2f))), 88);
+        return framing(around, 46 + 8 * std::abs(std::cos(glm::radians(around * 6))), 88);
     };
     return scalp(locks, puff, 144, 24);
 }
@@ -128,7 +135,7 @@ Mesh cap(Color hair, Color cloth) {
 
 Mesh hairGleam(HairStyle style) {
     switch (style) {
-    case HairStyle::Curls: return skullGleam(Top + 0.08f);
+    case HairStyle::Curls: return skullGleam(Top + 0.13f);
     case HairStyle::Cap: return gleam((SkullRadii + Top) * 1.06f + 0.02f, {-50, 40}, {-12, 26}, 10);
     case HairStyle::Bald: return skullGleam(0.012f);
     default: return skullGleam(Top + 0.02f);
