@@ -69,6 +69,8 @@ void InkRenderer::draw(const std::vector<const MeshRenderer*>& models, const Cam
         corners_.insert(corners_.end(), outline.corners.begin(), outline.corners.end());
     }
 
+    // A line in front hides the lines of what lies behind it.
+    glDepthMask(GL_TRUE);
     program_.use();
     glUniformMatrix4fv(program_.uniform("projection"), 1, GL_FALSE, glm::value_ptr(projection));
     glBindVertexArray(layout_);
