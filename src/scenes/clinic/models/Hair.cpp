@@ -41,7 +41,7 @@ using Puff = std::function<float(float around, float down)>;
 
 // Covers the skull from the crown down to `hairline(around)`, where it curls under so that its edge is outlined.
 Mesh scalp(const std::function<float(float around)>& hairline, const Puff& puff = {}, int columns = 72, int rows = 8) {
-    constexpr float CurlShare = 0.375f;
+    const float CurlShare = 3.f / rows; // three rows are enough to turn the edge under
     return surface(columns, rows, [&](float u, float v) {
         const float around = 360 * u - 180;
         const float curl = glm::radians(180 * std::min(v / CurlShare, 1.f));
@@ -101,7 +101,7 @@ Mesh curls() {
     const auto locks = [](float around) {
         return framing(around, 46 + 8 * std::abs(std::cos(glm::radians(around * 6))), 88);
     };
-    return scalp(locks, puff, 144, 24);
+    return scalp(locks, puff, 128, 18);
 }
 
 Mesh bob() {
