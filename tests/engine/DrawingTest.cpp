@@ -1,3 +1,6 @@
+#include "engine/space/Camera.h"
+#include "engine/space/MeshRenderer.h"
+#include "engine/space/Shapes.h"
 #include "support/EmptyScene.h"
 #include "support/Eye.h"
 
@@ -79,6 +82,66 @@ TEST_F(Drawing, ASlicedPanelKeepsItsEdgeAndTextHasInkAndOutline) {
     EXPECT_THAT(colourAt({-320, 0}), IsNear(inside));
     EXPECT_THAT(colourAt({0, 400}), IsNear(Vec3(1)));
     EXPECT_THAT(colourAt({30, 400}), IsNear(Vec3(1, 0, 0)));
+}
+
+// Models seen from the distance at which the clinic sees its patients.
+struct Outlines : EmptyScene {
+    Eye eye;
+    Bitmap picture;
+    Object& body = scene.add("Body");
+    Camera& camera = body.add("Camera", {0, 0, -9}).attach<Camera>();
+
+    void SetUp() override {
+        camera.subject = body;
+        camera.focalLength = 1900;
+    }
+
+    void add(const Mesh& mesh, Color color, Vec3 at = {}) {
+        body.add("Model", at).attach<MeshRenderer>(share(mesh), Material{.color = color, .ink = BoldInk});
+    }
+
+    void look() {
+        player.frame();
+        picture = eye.look();
+    }
+
+    Vec3 colourAt(Vec2 point) {
+        const glm::ivec2 pixel(screen().toPixels(point));
+        return Vec3(picture.at(pixel.x, pixel.y)) / 255.f;
+    }
+};
+
+// An arm in a sleeve, as a patient wears it: over the sleeve nothing of the arm may show, its outline least of all;
+// below it the arm is there.
+TEST_F(Outlines, StayBehindWhatCoversTheirMesh) {
+    const Color sleeve = rgb(0xffd23f), arm = rgb(0x8f5b3b);
+    add(tube({{0, 0, 0}, {0, -0.17f, 0}}, {0.125f}, 12), sleeve);
+    add(tube({{0, -0.2f, 0}, {0, -0.53f, 0}}, {0.075f}, 12), arm);
+    look();
+    const auto darkness = [&](Vec3 at) { return glm::length(Vec3(sleeve)) - glm::length(colourAt(camera.toScreen(at))); };
+
+    for (const float side : {-1.f, 1.f}) {
+        for (const float depth : {0.f, 0.005f, 0.01f, 0.014f}) { // into the arm from its outline
+            for (const float y : {0.02f, -0.05f, -0.12f, -0.18f, -0.21f}) // to near the hem
+                EXPECT_LT(darkness({side * (0.075f - depth), y, 0}), 0.25f) << side << " " << depth << " " << y;
+            EXPECT_GT(darkness({side * (0.075f - depth), -0.4f, 0}), 0.4f) << side << " " << depth;
+        }
+    }
+}
+
+// A rail along the wall behind a patient's arm: where its outline meets the arm's, the arm's is on top, whichever
+// is drawn first.
+TEST_F(Outlines, InFrontHideThoseBehind) {
+    add(ball(0.2f, 24), rgb(0xff4040));
+    add(tube({{-1, 0, 0}, {1, 0, 0}}, {0.05f}), rgb(0x40ff40), {0, 0, 1});
+    look();
+    for (const float side : {-1.f, 1.f}) {
+        for (const float edge : {0.05f, -0.05f}) {
+            const Vec2 crossing(camera.toScreen({side * 0.205f, 0, 0}).x, camera.toScreen({0, edge, 1}).y);
+            const Vec3 colour = colourAt(crossing);
+            EXPECT_GT(colour.r, colour.g + 0.3f) << side << " " << edge;
+        }
+    }
 }
 
 TEST(Assets, AMissingOneNamesItselfAndEndsTheGame) {

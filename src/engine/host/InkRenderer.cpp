@@ -34,6 +34,8 @@ in float across, cover;
 out vec4 pixel;
 void main() {
     pixel = vec4(color, 1) * clamp(2.0 - 2.0 * abs(across), 0.0, 1.0) * cover;
+    if (pixel.a < 0.05)
+        discard; // what does not show hides nothing behind it, such as the line of a lump worn away
 })";
 
 // Darker and deeper; white turns slate blue.
@@ -72,6 +74,8 @@ void InkRenderer::draw(const std::vector<const MeshRenderer*>& models, const Cam
         corners_.insert(corners_.end(), outline.corners.begin(), outline.corners.end());
     }
 
+    // A line in front hides the lines of what lies behind it.
+    glDepthMask(GL_TRUE);
     program_.use();
     glUniformMatrix4fv(program_.uniform("projection"), 1, GL_FALSE, glm::value_ptr(projection));
     glBindVertexArray(layout_);
@@ -92,12 +96,14 @@ std::vector<InkRenderer::Corner> InkRenderer::trace(const Pose& pose) {
         const float distance = glm::distance(middle, eye);
         const float reach = HalfWidth * pose.ink * distance / pose.focalLength;
         const Vec3 outward = glm::normalize(Vec3(toWorld * glm::vec4(point.normal, 0))) * reach;
-        // The inner half of the stroke must come as far toward the eye as the surface bulges under it.
-        const float bulge = glm::min(2.4f * glm::sqrt(point.bend * scale * reach) + 2 * reach, 0.4f);
+        // The stroke must come as far toward the eye as the surface bulges under its inner half, and no further:
+        // whatever lies over the surface closer than that, a sleeve over an arm, must still hide it.
+        const float sunk = point.sunk * scale;
+        const float bulge = glm::min(glm::sqrt(2 * point.bend * scale * reach) + sunk, 0.4f);
         const Vec3 ink = inkFor(point.color * pose.color);
         return std::pair<Corner, Corner>{
             {glm::mix(middle - outward, eye, bulge / distance), ink, -1, point.cover},
-            {glm::mix(middle + outward, eye, 0.4f * bulge / distance), ink, 1, point.cover}};
+            {glm::mix(middle + outward, eye, glm::min(sunk, bulge) / distance), ink, 1, point.cover}};
     };
     std::vector<Corner> corners;
     for (size_t i = 0; i < contour.size(); i += 2) {

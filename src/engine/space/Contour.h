@@ -8,7 +8,8 @@ struct ContourPoint {
     Vec3 position;
     Vec3 normal;
     Vec3 color;
-    float bend; // radius of the surface's curve away from the eye
+    float bend; // radius of the surface's curve along the line of sight, where it rises toward the eye
+    float sunk; // how far the flat faces beside it stand out toward the eye, where they cut the curve short
     float cover;
 };
 

@@ -64,7 +64,8 @@ void addPatientInChair(Object& set, GameManager& game) {
 
     addOutfits(head, game);
     game.lips = addModel(head, "Lips", mouth::lips()).get<MeshRenderer>();
-    game.face = addModel(head, "Face", mouth::face() + CloseUpHead.noseAndEars().frontOnly()).get<MeshRenderer>();
+    game.face = addModel(head, "Face", mouth::face() + CloseUpHead.ears().frontOnly()).get<MeshRenderer>();
+    addModel(head, "Nose", CloseUpHead.nosePatch(), decal("face/nose"));
     addExpressions(head);
     addModel(set, "Mouth", mouth::inside());
     addModel(head, "Headrest", mouth::headrest(), Glossy);

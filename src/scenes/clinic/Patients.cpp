@@ -20,8 +20,9 @@ Outfit outfit(HairStyle style, unsigned hair, Color shirt) {
 
 // The meshes that all patients share; those that are white take each patient's colours.
 struct BodyKit {
-    SharedMesh skull = share(FigureHead.skin() + FigureHead.noseAndEars());
+    SharedMesh skull = share(FigureHead.skin() + FigureHead.ears());
     SharedMesh eyes = share(FigureHead.eyePatch());
+    SharedMesh nose = share(FigureHead.nosePatch());
     SharedMesh mouth = share(FigureHead.patch({0, -0.5f}, {0.72f, 0.45f}));
     SharedMesh shirt = share(lathe({{0, 0.56f}, {0.4f, 0.62f}, {0.42f, 0.9f}, {0.33f, 1.28f}, {0, 1.44f}}, 24));
     SharedMesh badge = share(sheet(Vec2(0.36f)).turned({8, 0, 0}).at({0, 0.98f, -0.43f}));
@@ -56,6 +57,7 @@ Object& addPatient(Object& parent, const BodyKit& kit, const LevelManager::Chara
     const auto leg = [&](float side) -> Object& {
         return addModel(body, "Leg", kit.leg, {.ink = BoldInk}, {0.18f * side, 0.65f, 0});
     };
+    feature("Nose", kit.nose, "face/nose");
     animatePatient(patient, {.body = body,
                              .neck = neck,
                              .arms = {arm(-1), arm(1)},

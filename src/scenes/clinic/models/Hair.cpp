@@ -36,15 +36,19 @@ Mesh skullGleam(float lift) {
     return gleam(SkullRadii + lift, {-64, 56}, {-16, 36}, 15);
 }
 
+// How much thicker the hair stands at a spot (around and down, as above), in units of the skull.
+using Puff = std::function<float(float around, float down)>;
+
 // Covers the skull from the crown down to `hairline(around)`, where it curls under so that its edge is outlined.
-Mesh scalp(const std::function<float(float around)>& hairline) {
-    constexpr float CurlShare = 0.375f;
-    return surface(72, 8, [&](float u, float v) {
+Mesh scalp(const std::function<float(float around)>& hairline, const Puff& puff = {}, int columns = 72, int rows = 8) {
+    const float CurlShare = 3.f / rows; // three rows are enough to turn the edge under
+    return surface(columns, rows, [&](float u, float v) {
         const float around = 360 * u - 180;
         const float curl = glm::radians(180 * std::min(v / CurlShare, 1.f));
         const float climb = std::max(v - CurlShare, 0.f) / (1 - CurlShare);
         const float down = hairline(std::abs(around)) * (1 - climb) + 3 * std::sin(curl);
-        return onSkull(around, down, ScalpLift + Thickness * (1 - std::cos(curl)) / 2);
+        const float thickness = Thickness + (puff ? puff(around, down) : 0);
+        return onSkull(around, down, ScalpLift + thickness * (1 - std::cos(curl)) / 2);
     });
 }
 
@@ -76,27 +80,28 @@ Mesh tuft() {
            flick(0.22f, 0.17f).at({0.12f, 0.93f, -0.1f});
 }
 
-// The front of a ball, with all its corners spent on the outline.
-Mesh curl() {
-    return surface(18, 4, [](float u, float v) {
-        const float fromFront = glm::radians(120 * v);
-        return 0.22f * Vec3(heading(-360 * u) * std::sin(fromFront), -std::cos(fromFront));
-    });
+// Round bumps in a row, `spacing` degrees apart, one of them at 0: 1 in the middle of each, 0 at the creases.
+float lobe(float degrees, float spacing) {
+    const float along = degrees / spacing + 0.5f;
+    const float across = 2 * (along - std::floor(along)) - 1;
+    return std::sqrt(1 - across * across);
 }
 
+// A mop of curls that stand out all round its edge, as the drawn patients wear them: seen from the front each is a
+// round lobe of the outline, one of them on top, while the face of the mop stays one smooth mass. They hang over the
+// brow in rounded locks.
 Mesh curls() {
-    struct Row {
-        float down, from, to;
-        int count;
+    constexpr float Spacing = 22.5f; // degrees around the outline
+    const Puff puff = [](float around, float down) {
+        const Vec3 spot = onBall(Vec3(1), around, down);
+        const float curl = lobe(glm::degrees(std::atan2(spot.x, spot.y)), Spacing) *
+                           lobe(glm::degrees(std::asin(spot.z)), 2 * Spacing);
+        return (0.06f + 0.25f * curl) * glm::smoothstep(-0.8f, -0.3f, spot.z);
     };
-    Mesh mop = scalp([](float around) { return framing(around, 45, 88); });
-    for (const Row row : {Row{8, 0, 0, 1}, {27, -90, 90, 4}, {46, -84, 84, 7}, {68, 80, 80, 1}, {68, -80, -80, 1}}) {
-        for (int place = 0; place < row.count; ++place) {
-            const float around = glm::mix(row.from, row.to, float(place) / std::max(row.count - 1, 1));
-            mop += curl().at(onSkull(around, row.down, 0.13f));
-        }
-    }
-    return mop;
+    const auto locks = [](float around) {
+        return framing(around, 46 + 8 * std::abs(std::cos(glm::radians(around * 6))), 88);
+    };
+    return scalp(locks, puff, 128, 18);
 }
 
 Mesh bob() {
@@ -126,18 +131,11 @@ Mesh cap(Color hair, Color cloth) {
            (crown + peak + ball(0.08f, 10).at({0, 1.08f, 0})).colored(cloth) + badge;
 }
 
-Mesh curlGleams() {
-    Mesh gleams;
-    for (const Vec2& place : {Vec2(0, 8), Vec2(-30, 27), Vec2(-56, 46)})
-        gleams += gleam(Vec3(0.225f), {-45, 68}, {-5, 50}, 18).at(onSkull(place.x, place.y, 0.13f));
-    return gleams;
-}
-
 } // namespace
 
 Mesh hairGleam(HairStyle style) {
     switch (style) {
-    case HairStyle::Curls: return curlGleams();
+    case HairStyle::Curls: return skullGleam(Top + 0.13f);
     case HairStyle::Cap: return gleam((SkullRadii + Top) * 1.06f + 0.02f, {-50, 40}, {-12, 26}, 10);
     case HairStyle::Bald: return skullGleam(0.012f);
     default: return skullGleam(Top + 0.02f);

@@ -83,11 +83,14 @@ Mesh Head::eyePatch() const {
     return patch({0, 0.08f}, {1.6f, 0.8f});
 }
 
-Mesh Head::noseAndEars() const {
+Mesh Head::ears() const {
     const Mesh ear =
         ball({0.16f, 0.2f, 0.1f}) + ball({0.07f, 0.11f, 0.04f}, 10).colored(rgb(0xf0cfc8)).at({0.04f, 0, -0.08f});
-    return ball({0.11f, 0.085f, 0.09f}).colored(rgb(0xffebe6)).at(skinAt({0, -0.15f}) + Vec3(0, 0, -0.03f)) +
-           ear.at({1.05f, -0.08f, -0.14f}).paired();
+    return ear.at({1.05f, -0.08f, -0.14f}).paired();
+}
+
+Mesh Head::nosePatch() const {
+    return patch({0, -0.15f}, {0.3f, 0.15f});
 }
 
 Mesh Head::facialHair(LevelManager::FaceType type) const {

@@ -21,7 +21,9 @@ struct Head {
     // Carries a picture just above the skin.
     Mesh patch(Vec2 centre, Vec2 size) const;
     Mesh eyePatch() const;
-    Mesh noseAndEars() const;
+    // The nose is a small curve drawn on the skin, as the drawn patients have it.
+    Mesh nosePatch() const;
+    Mesh ears() const;
     // Has its own colour. Empty for a plain face.
     Mesh facialHair(LevelManager::FaceType type) const;
 };
