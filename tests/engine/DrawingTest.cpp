@@ -7,11 +7,10 @@
 namespace plombix {
 namespace {
 
-struct Drawing : EmptyScene {
+// A scene that is drawn and looked at, a pixel at a time.
+struct Looking : EmptyScene {
     Eye eye;
     Bitmap picture;
-
-    void SetUp() override { scene.add("Ground").attach<Image>(Screen::Largest, Black); }
 
     void look() {
         player.frame();
@@ -22,6 +21,10 @@ struct Drawing : EmptyScene {
         const glm::ivec2 pixel(screen().toPixels(point));
         return Vec3(picture.at(pixel.x, pixel.y)) / 255.f;
     }
+};
+
+struct Drawing : Looking {
+    void SetUp() override { scene.add("Ground").attach<Image>(Screen::Largest, Black); }
 };
 
 TEST_F(Drawing, AlphasMultiplyLaterSiblingsCoverAndClippersCut) {
@@ -85,9 +88,7 @@ TEST_F(Drawing, ASlicedPanelKeepsItsEdgeAndTextHasInkAndOutline) {
 }
 
 // Models seen from the distance at which the clinic sees its patients.
-struct Outlines : EmptyScene {
-    Eye eye;
-    Bitmap picture;
+struct Outlines : Looking {
     Object& body = scene.add("Body");
     Camera& camera = body.add("Camera", {0, 0, -9}).attach<Camera>();
 
@@ -98,16 +99,6 @@ struct Outlines : EmptyScene {
 
     void add(const Mesh& mesh, Color color, Vec3 at = {}) {
         body.add("Model", at).attach<MeshRenderer>(share(mesh), Material{.color = color, .ink = BoldInk});
-    }
-
-    void look() {
-        player.frame();
-        picture = eye.look();
-    }
-
-    Vec3 colourAt(Vec2 point) {
-        const glm::ivec2 pixel(screen().toPixels(point));
-        return Vec3(picture.at(pixel.x, pixel.y)) / 255.f;
     }
 };
 
