@@ -82,34 +82,33 @@ Window::Window(const std::string& title, Vec2 size, unsigned flags, bool offscre
     SDL_GL_SetSwapInterval(1);
 }
 
-Screen Window::screen() const {
+glm::ivec2 Window::drawableSize() const {
     glm::ivec2 pixels;
     SDL_GL_GetDrawableSize(window_.get(), &pixels.x, &pixels.y);
-    Screen result{.pixels = Vec2(glm::clamp(pixels, glm::ivec2(1), largest_))};
+    return pixels;
+}
+
+Screen Window::screen() const {
+    Screen result{.pixels = Vec2(glm::clamp(drawableSize(), glm::ivec2(1), largest_))};
     if (SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(window_.get()), &result.dpi, nullptr, nullptr) != 0)
         result.dpi = 0;
     return result;
 }
 
 Vec2 Window::pixelsPerPoint() const {
-    glm::ivec2 points, pixels;
+    glm::ivec2 points;
     SDL_GetWindowSize(window_.get(), &points.x, &points.y);
-    SDL_GL_GetDrawableSize(window_.get(), &pixels.x, &pixels.y);
-    return Vec2(glm::max(pixels, 1)) / Vec2(glm::max(points, 1));
+    return Vec2(glm::max(drawableSize(), 1)) / Vec2(glm::max(points, 1));
 }
 
 bool Window::drawable() const {
-    glm::ivec2 pixels;
-    SDL_GL_GetDrawableSize(window_.get(), &pixels.x, &pixels.y);
-    return pixels.x <= largest_.x && pixels.y <= largest_.y;
+    return glm::all(glm::lessThanEqual(drawableSize(), largest_));
 }
 
 void Window::keepDrawable() {
     if (drawable())
         return;
-    glm::ivec2 pixels;
-    SDL_GL_GetDrawableSize(window_.get(), &pixels.x, &pixels.y);
-    const glm::ivec2 points(glm::floor(Vec2(glm::min(pixels, largest_)) / pixelsPerPoint()));
+    const glm::ivec2 points(glm::floor(Vec2(glm::min(drawableSize(), largest_)) / pixelsPerPoint()));
     logWarning("the window is larger than the device can draw; it shrinks to ", points.x, " x ", points.y);
     SDL_SetWindowSize(window_.get(), points.x, points.y);
 }

@@ -34,6 +34,7 @@ private:
     };
 
     Window(const std::string& title, Vec2 size, unsigned flags, bool offscreen);
+    glm::ivec2 drawableSize() const; // pixels
 
     Video video_;
     std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window_;
