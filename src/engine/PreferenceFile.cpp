@@ -304,8 +304,8 @@ void PreferenceFile::repair(const Preferences::Values& sound) {
     finishRepair(outcome);
 }
 
+// Beside the damaged file, where the start has left no partial repair.
 void PreferenceFile::build(const Preferences::Values& values) {
-    dropPartialRepair();
     open(uriOf(besides(Building)), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
     run(database_.get(), toText("PRAGMA synchronous = FULL; CREATE TABLE ", Table).c_str());
     write(values);
