@@ -5,6 +5,7 @@
 #include "scenes/clinic/models/Paints.h"
 
 #include <cmath>
+#include <vector>
 
 namespace plombix {
 namespace {
@@ -36,18 +37,14 @@ Mesh skullGleam(float lift) {
     return gleam(SkullRadii + lift, {-64, 56}, {-16, 36}, 15);
 }
 
-// How much thicker the hair stands at a spot (around and down, as above), in units of the skull.
-using Puff = std::function<float(float around, float down)>;
-
 // Covers the skull from the crown down to `hairline(around)`, where it curls under so that its edge is outlined.
-Mesh scalp(const std::function<float(float around)>& hairline, const Puff& puff = {}, int columns = 72, int rows = 8) {
-    const float CurlShare = 3.f / rows; // three rows are enough to turn the edge under
-    return surface(columns, rows, [&](float u, float v) {
+Mesh scalp(const std::function<float(float around)>& hairline, float thickness = Thickness) {
+    constexpr float CurlShare = 0.375f;
+    return surface(72, 8, [&](float u, float v) {
         const float around = 360 * u - 180;
         const float curl = glm::radians(180 * std::min(v / CurlShare, 1.f));
         const float climb = std::max(v - CurlShare, 0.f) / (1 - CurlShare);
         const float down = hairline(std::abs(around)) * (1 - climb) + 3 * std::sin(curl);
-        const float thickness = Thickness + (puff ? puff(around, down) : 0);
         return onSkull(around, down, ScalpLift + thickness * (1 - std::cos(curl)) / 2);
     });
 }
@@ -80,28 +77,65 @@ Mesh tuft() {
            flick(0.22f, 0.17f).at({0.12f, 0.93f, -0.1f});
 }
 
-// Round bumps in a row, `spacing` degrees apart, one of them at 0: 1 in the middle of each, 0 at the creases.
-float lobe(float degrees, float spacing) {
-    const float along = degrees / spacing + 0.5f;
-    const float across = 2 * (along - std::floor(along)) - 1;
-    return std::sqrt(1 - across * across);
+// The point of the hair's surface that lies from the middle of the skull toward `direction`, `lift` over the skull.
+Vec3 overSkull(Vec3 direction, float lift) {
+    const Vec3 unit = glm::normalize(direction);
+    return unit / glm::length(unit / SkullRadii) + unit * lift;
 }
 
-// A mop of curls that stand out all round its edge, as the drawn patients wear them: seen from the front each is a
-// round lobe of the outline, one of them on top, while the face of the mop stays one smooth mass. They hang over the
-// brow in rounded locks.
+// A mop of round curls, as the drawn patients wear them: seen from the front they stand out all round its edge from
+// ear to ear, and hang in rows over the brow, while the top of the mop stays one smooth mass. Each curl is a whole
+// ball half sunk in the mop, so that the outline runs round it unbroken and the light slides over it; they grow
+// smaller toward the ears, where bigger ones would stand out like wings.
+constexpr float Mop = 0.1f; // thicker than the other styles, under the curls
+constexpr float CurlyBrow = 54; // degrees down from the crown, over the middle of the face
+
+float curlyHairline(float around) {
+    return framing(around, CurlyBrow, 80);
+}
+
+struct Curl {
+    Vec3 centre;
+    float size;
+};
+
+std::vector<Curl> curlPlaces() {
+    std::vector<Curl> curls;
+    constexpr int Rim = 13;
+    for (int place = 0; place < Rim; ++place) {
+        const float along = 2.f * place / (Rim - 1) - 1; // -1 at one ear, 1 at the other
+        const float size = glm::mix(0.24f, 0.16f, along * along);
+        const float slant = glm::radians(88 * along);
+        curls.push_back({overSkull({std::sin(slant), std::cos(slant), -0.1f}, Top + Mop - 0.5f * size), size});
+    }
+    // Over the brow, `up` degrees over the hairline: the lower row lies on the edge of the mop and hangs clear of the
+    // skin, so that nothing cuts its outline short.
+    const auto row = [&](int count, float spread, float up, float size, float sunk) {
+        for (int place = 0; place < count; ++place) {
+            const float around = spread * (2.f * place / (count - 1) - 1);
+            const Vec3 spot = onBall(Vec3(1), around, curlyHairline(std::abs(around)) - up);
+            curls.push_back({overSkull(spot, Top + Mop - sunk * size), size});
+        }
+    };
+    row(8, 76, -1, 0.16f, 0.1f);
+    row(6, 60, 22, 0.18f, 0.6f);
+    return curls;
+}
+
 Mesh curls() {
-    constexpr float Spacing = 22.5f; // degrees around the outline
-    const Puff puff = [](float around, float down) {
-        const Vec3 spot = onBall(Vec3(1), around, down);
-        const float curl = lobe(glm::degrees(std::atan2(spot.x, spot.y)), Spacing) *
-                           lobe(glm::degrees(std::asin(spot.z)), 2 * Spacing);
-        return (0.06f + 0.25f * curl) * glm::smoothstep(-0.8f, -0.3f, spot.z);
-    };
-    const auto locks = [](float around) {
-        return framing(around, 46 + 8 * std::abs(std::cos(glm::radians(around * 6))), 88);
-    };
-    return scalp(locks, puff, 128, 18);
+    Mesh mop = scalp(curlyHairline, Thickness + Mop);
+    for (const Curl& curl : curlPlaces())
+        mop += ball(curl.size, 20).at(curl.centre);
+    return mop;
+}
+
+// A dab on each curl on the side that the light comes from.
+Mesh curlGleams() {
+    Mesh gleams;
+    for (const Curl& curl : curlPlaces())
+        if (curl.centre.x < 0.1f && curl.centre.y > 0.3f)
+            gleams += gleam(Vec3(curl.size + 0.005f), {-45, 68}, {-5, 50}, 18).at(curl.centre);
+    return gleams;
 }
 
 Mesh bob() {
@@ -135,7 +169,7 @@ Mesh cap(Color hair, Color cloth) {
 
 Mesh hairGleam(HairStyle style) {
     switch (style) {
-    case HairStyle::Curls: return skullGleam(Top + 0.13f);
+    case HairStyle::Curls: return curlGleams();
     case HairStyle::Cap: return gleam((SkullRadii + Top) * 1.06f + 0.02f, {-50, 40}, {-12, 26}, 10);
     case HairStyle::Bald: return skullGleam(0.012f);
     default: return skullGleam(Top + 0.02f);
