@@ -38,9 +38,9 @@ Mesh skullGleam(float lift) {
 }
 
 // Covers the skull from the crown down to `hairline(around)`, where it curls under so that its edge is outlined.
-Mesh scalp(const std::function<float(float around)>& hairline, float thickness = Thickness) {
+Mesh scalp(const std::function<float(float around)>& hairline, float thickness = Thickness, int rows = 8) {
     constexpr float CurlShare = 0.375f;
-    return surface(72, 8, [&](float u, float v) {
+    return surface(72, rows, [&](float u, float v) {
         const float around = 360 * u - 180;
         const float curl = glm::radians(180 * std::min(v / CurlShare, 1.f));
         const float climb = std::max(v - CurlShare, 0.f) / (1 - CurlShare);
@@ -118,14 +118,16 @@ std::vector<Curl> curlPlaces() {
         }
     };
     row(8, 76, -1, 0.16f, 0.1f);
-    row(6, 60, 22, 0.18f, 0.6f);
+    row(6, 60, 18, 0.18f, 0.6f);
     return curls;
 }
 
-Mesh curls() {
-    Mesh mop = scalp(curlyHairline, Thickness + Mop);
+// The mop is shaded where it shows between the curls, and finer than the other styles' scalps so that the light on
+// it stays smooth.
+Mesh curls(Color hair) {
+    Mesh mop = scalp(curlyHairline, Thickness + Mop, 24).colored(Color(Vec3(hair) * 0.82f, 1));
     for (const Curl& curl : curlPlaces())
-        mop += ball(curl.size, 20).at(curl.centre);
+        mop += ball(curl.size, 20).colored(hair).at(curl.centre);
     return mop;
 }
 
@@ -180,7 +182,7 @@ Mesh hairModel(HairStyle style, Color hair, Color trim) {
     switch (style) {
     case HairStyle::Tuft: return tuft().colored(hair);
     case HairStyle::Buns: return buns(hair);
-    case HairStyle::Curls: return curls().colored(hair);
+    case HairStyle::Curls: return curls(hair);
     case HairStyle::Bob: return bob().colored(hair);
     case HairStyle::Pigtails: return pigtails(hair, trim);
     case HairStyle::Cap: return cap(hair, trim);
