@@ -83,11 +83,7 @@ Vec3 overSkull(Vec3 direction, float lift) {
     return unit / glm::length(unit / SkullRadii) + unit * lift;
 }
 
-// A mop of round curls, as the drawn patients wear them: seen from the front they stand out all round its edge from
-// ear to ear, and hang in rows over the brow, while the top of the mop stays one smooth mass. Each curl is a whole
-// ball half sunk in the mop, so that the outline runs round it unbroken and the light slides over it; they grow
-// smaller toward the ears, where bigger ones would stand out like wings.
-constexpr float Mop = 0.1f; // thicker than the other styles, under the curls
+constexpr float Mop = 0.1f;      // how much thicker a curly mop is than the other styles, under its curls
 constexpr float CurlyBrow = 54; // degrees down from the crown, over the middle of the face
 
 float curlyHairline(float around) {
@@ -99,6 +95,8 @@ struct Curl {
     float size;
 };
 
+// A ring round the edge of the mop as it is seen from the front, from ear to ear, and two rows over the brow. Each
+// curl is sunk in the mop by a share of its size.
 std::vector<Curl> curlPlaces() {
     std::vector<Curl> curls;
     constexpr int Rim = 13;
@@ -108,8 +106,8 @@ std::vector<Curl> curlPlaces() {
         const float slant = glm::radians(88 * along);
         curls.push_back({overSkull({std::sin(slant), std::cos(slant), -0.1f}, Top + Mop - 0.5f * size), size});
     }
-    // Over the brow, `up` degrees over the hairline: the lower row lies on the edge of the mop and hangs clear of the
-    // skin, so that nothing cuts its outline short.
+    // `up` degrees over the hairline. The lower row lies on the very edge of the mop and clear of the skin, so that
+    // nothing cuts its outline short.
     const auto row = [&](int count, float spread, float up, float size, float sunk) {
         for (int place = 0; place < count; ++place) {
             const float around = spread * (2.f * place / (count - 1) - 1);
@@ -122,8 +120,10 @@ std::vector<Curl> curlPlaces() {
     return curls;
 }
 
-// The mop is shaded where it shows between the curls, and finer than the other styles' scalps so that the light on
-// it stays smooth.
+// A mop of round curls, as the drawn patients wear them: a bumpy outline of round lumps from ear to ear and over the
+// brow, round a smooth mass. Each curl is a whole ball, so that its outline runs round it unbroken and the light slides
+// over it; they grow smaller toward the ears, where bigger ones would stand out like wings. The mop is shaded where it
+// shows between them, and finer than the other styles' scalps so that the light on it stays smooth.
 Mesh curls(Color hair) {
     Mesh mop = scalp(curlyHairline, Thickness + Mop, 24).colored(Color(Vec3(hair) * 0.82f, 1));
     for (const Curl& curl : curlPlaces())
