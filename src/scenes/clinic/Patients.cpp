@@ -26,10 +26,15 @@ struct BodyKit {
     SharedMesh mouth = share(FigureHead.patch({0, -0.5f}, {0.72f, 0.45f}));
     SharedMesh shirt = share(lathe({{0, 0.56f}, {0.4f, 0.62f}, {0.42f, 0.9f}, {0.33f, 1.28f}, {0, 1.44f}}, 24));
     SharedMesh badge = share(sheet(Vec2(0.36f)).turned({8, 0, 0}).at({0, 0.98f, -0.43f}));
-    SharedMesh sleeve = share(tube({{0, 0, 0}, {0, -0.17f, 0}}, {0.125f}, 12));
+    // Its cuff rolls in to just round the arm, so that the line along the cuff lies in front of the arm, whole.
+    SharedMesh sleeve = share(
+        lathe({{0.08f, -0.25f}, {0.11f, -0.245f}, {0.125f, -0.21f}, {0.125f, -0.02f}, {0.09f, 0.09f}, {0, 0.125f}}));
     SharedMesh arm = share(tube({{0, -0.2f, 0}, {0, -0.53f, 0}}, {0.075f, 0.075f, 0.075f, 0.115f}, 12));
-    SharedMesh leg = share(tube({{0, 0, 0}, {0, -0.38f, 0}}, {0.15f, 0.125f}, 12).colored(rgb(0x5b78d6)) +
-                           ball({0.16f, 0.12f, 0.24f}).at({0, -0.53f, -0.08f}));
+    // The trouser reaches well down into a finely meshed shoe, so that the shoe's line behind the leg stays hidden
+    // and does not peep over the top of the shoe in flecks.
+    SharedMesh leg =
+        share(tube({{0, 0, 0}, {0, -0.38f, 0}, {0, -0.5f, 0}}, {0.15f, 0.125f, 0.125f}, 12).colored(rgb(0x5b78d6)) +
+              ball({0.16f, 0.12f, 0.24f}, 28).at({0, -0.53f, -0.08f}));
 };
 
 Object& addPatient(Object& parent, const BodyKit& kit, const LevelManager::Characters& who, const Outfit& outfit) {
