@@ -87,7 +87,7 @@ constexpr float Mop = 0.1f;      // how much thicker a curly mop is than the oth
 constexpr float CurlyBrow = 54; // degrees down from the crown, over the middle of the face
 
 float curlyHairline(float around) {
-    return framing(around, CurlyBrow, 80);
+    return framing(around, CurlyBrow, 76);
 }
 
 struct Curl {
@@ -99,10 +99,10 @@ struct Curl {
 // curl is sunk in the mop by a share of its size.
 std::vector<Curl> curlPlaces() {
     std::vector<Curl> curls;
-    constexpr int Rim = 13;
+    constexpr int Rim = 11;
     for (int place = 0; place < Rim; ++place) {
         const float along = 2.f * place / (Rim - 1) - 1; // -1 at one ear, 1 at the other
-        const float size = glm::mix(0.24f, 0.16f, along * along);
+        const float size = glm::mix(0.27f, 0.18f, along * along);
         const float slant = glm::radians(88 * along);
         curls.push_back({overSkull({std::sin(slant), std::cos(slant), -0.1f}, Top + Mop - 0.5f * size), size});
     }
@@ -115,8 +115,8 @@ std::vector<Curl> curlPlaces() {
             curls.push_back({overSkull(spot, Top + Mop - sunk * size), size});
         }
     };
-    row(8, 76, -1, 0.16f, 0.1f);
-    row(6, 60, 18, 0.18f, 0.6f);
+    row(7, 80, -1, 0.18f, 0.1f);
+    row(5, 56, 20, 0.2f, 0.6f);
     return curls;
 }
 
