@@ -83,7 +83,7 @@ Vec3 overSkull(Vec3 direction, float lift) {
     return unit / glm::length(unit / SkullRadii) + unit * lift;
 }
 
-constexpr float Mop = 0.1f;      // how much thicker a curly mop is than the other styles, under its curls
+constexpr float Mop = 0.1f;     // how much thicker a curly mop is than the other styles, under its curls
 constexpr float CurlyBrow = 54; // degrees down from the crown, over the middle of the face
 
 float curlyHairline(float around) {
