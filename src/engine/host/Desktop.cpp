@@ -116,12 +116,13 @@ void Desktop::handle(App& app, const SDL_Event& event) {
     }
 }
 
+// Not every change of size reaches SDL as one, so the window is measured afresh at every event of the window.
 void Desktop::handle(App& app, const SDL_WindowEvent& event) {
-    switch (event.event) {
-    case SDL_WINDOWEVENT_SIZE_CHANGED:
+    if (window_.remeasure()) {
         window_.keepDrawable();
         app.screen() = window_.screen();
-        break;
+    }
+    switch (event.event) {
     case SDL_WINDOWEVENT_FOCUS_GAINED: focused_ = true; break;
     case SDL_WINDOWEVENT_FOCUS_LOST: focused_ = false; break;
     case SDL_WINDOWEVENT_HIDDEN:
