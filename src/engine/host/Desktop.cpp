@@ -79,10 +79,12 @@ void Desktop::run(App& app) {
     }
 }
 
-// Nothing is drawn into a window that has yet to shrink back to what the device can draw.
+// Only what has changed, or what the window has lost, is drawn again; and nothing into a window that has yet to
+// shrink back to what the device can draw.
 void Desktop::show(App& app) {
-    if (!window_.drawable())
+    if (!window_.drawable() || (!changes_.changed(app) && !stale_))
         return;
+    stale_ = false;
     renderer_.draw(app);
     window_.present();
 }
@@ -121,8 +123,11 @@ void Desktop::handle(App& app, const SDL_WindowEvent& event) {
     if (window_.remeasure()) {
         window_.keepDrawable();
         app.screen() = window_.screen();
+        stale_ = true;
     }
     switch (event.event) {
+    case SDL_WINDOWEVENT_EXPOSED:
+    case SDL_WINDOWEVENT_SIZE_CHANGED: stale_ = true; break;
     case SDL_WINDOWEVENT_FOCUS_GAINED: focused_ = true; break;
     case SDL_WINDOWEVENT_FOCUS_LOST: focused_ = false; break;
     case SDL_WINDOWEVENT_HIDDEN:
