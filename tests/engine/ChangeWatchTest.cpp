@@ -38,9 +38,9 @@ TEST_F(Watching, AStillScreenIsUnchangedAndEachKindOfChangeIsSeen) {
         {"a worn mesh", [&] { model.mesh->wipeAround(0, model.mesh->vertices()[0].position); }},
         {"a new mesh", [&] { model.mesh = share(ball(1)); }},
         {"a model's colour", [&] { model.material.color = rgb(0x00ff00); }},
-        {"a turned camera", [&] { camera.object().setLocalEuler({0, 10, 0}); }},
+        {"a turned camera", [&] { camera.object().setLocalEuler(Vec3(0, 10, 0)); }},
         {"a model out of sight", [&] { camera.subject = camera.object(); }},
-        {"another window", [&] { app().screen().pixels = {600, 900}; }},
+        {"another window", [&] { app().screen().pixels = Vec2(600, 900); }},
     };
     for (const auto& [name, change] : changes) {
         change();

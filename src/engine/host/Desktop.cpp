@@ -134,7 +134,10 @@ void Desktop::handle(App& app, const SDL_WindowEvent& event) {
     case SDL_WINDOWEVENT_MINIMIZED: hidden_ = true; break;
     case SDL_WINDOWEVENT_SHOWN:
     case SDL_WINDOWEVENT_MAXIMIZED:
-    case SDL_WINDOWEVENT_RESTORED: hidden_ = false; break;
+    case SDL_WINDOWEVENT_RESTORED:
+        hidden_ = false;
+        stale_ = true; // not every window system asks again for the picture of a window that comes back
+        break;
     }
     app.setFocused(focused_ && !hidden_);
 }

@@ -47,7 +47,7 @@ private:
     std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window_;
     std::unique_ptr<void, void (*)(void*)> context_;
     glm::ivec2 largest_{0}; // pixels
-    Size size_;
+    Size size_;             // as last measured
 };
 
 } // namespace plombix
