@@ -79,10 +79,12 @@ void Desktop::run(App& app) {
     }
 }
 
-// Nothing is drawn into a window that has yet to shrink back to what the device can draw.
+// Only what has changed, or what the window has lost, is drawn again; and nothing into a window that has yet to
+// shrink back to what the device can draw.
 void Desktop::show(App& app) {
-    if (!window_.drawable())
+    if (!window_.drawable() || (!changes_.changed(app) && !stale_))
         return;
+    stale_ = false;
     renderer_.draw(app);
     window_.present();
 }
@@ -116,19 +118,26 @@ void Desktop::handle(App& app, const SDL_Event& event) {
     }
 }
 
+// Not every change of size reaches SDL as one, so the window is measured afresh at every event of the window.
 void Desktop::handle(App& app, const SDL_WindowEvent& event) {
-    switch (event.event) {
-    case SDL_WINDOWEVENT_SIZE_CHANGED:
+    if (window_.remeasure()) {
         window_.keepDrawable();
         app.screen() = window_.screen();
-        break;
+        stale_ = true;
+    }
+    switch (event.event) {
+    case SDL_WINDOWEVENT_EXPOSED:
+    case SDL_WINDOWEVENT_SIZE_CHANGED: stale_ = true; break;
     case SDL_WINDOWEVENT_FOCUS_GAINED: focused_ = true; break;
     case SDL_WINDOWEVENT_FOCUS_LOST: focused_ = false; break;
     case SDL_WINDOWEVENT_HIDDEN:
     case SDL_WINDOWEVENT_MINIMIZED: hidden_ = true; break;
     case SDL_WINDOWEVENT_SHOWN:
     case SDL_WINDOWEVENT_MAXIMIZED:
-    case SDL_WINDOWEVENT_RESTORED: hidden_ = false; break;
+    case SDL_WINDOWEVENT_RESTORED:
+        hidden_ = false;
+        stale_ = true; // not every window system asks again for the picture of a window that comes back
+        break;
     }
     app.setFocused(focused_ && !hidden_);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/App.h"
+#include "engine/host/ChangeWatch.h"
 #include "engine/host/Renderer.h"
 #include "engine/host/Window.h"
 
@@ -34,6 +35,8 @@ private:
     Window window_;
     std::future<std::shared_ptr<Speaker>> speaker_; // opened meanwhile: finding a sound device takes a while
     Renderer renderer_;
+    ChangeWatch changes_;
+    bool stale_ = true; // what the window shows has been lost, or is of another size
     bool focused_ = true;
     bool hidden_ = false;
 };

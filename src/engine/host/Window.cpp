@@ -3,10 +3,12 @@
 #include "engine/Log.h"
 #include "engine/host/Bitmap.h"
 #include "engine/host/Gl.h"
+#include "engine/host/ServerSize.h"
 
 #include <SDL.h>
 
 #include <cstdlib>
+#include <utility>
 
 namespace plombix {
 
@@ -21,13 +23,21 @@ glm::ivec2 largestDrawable() {
     return glm::min(glm::ivec2(viewport[0], viewport[1]), glm::ivec2(std::min(renderbuffer, texture)));
 }
 
-Vec2 fittedToDesktop(Vec2 size) {
+SDL_Rect centred(Vec2 size) {
+    return {SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, int(size.x), int(size.y)};
+}
+
+// In points. A window that is to fill the screen is made as large as the screen: with no window manager, nothing
+// else would make it so.
+SDL_Rect placeOnDesktop(Vec2 size, bool fullscreen) {
     constexpr float ShareOfDesktop = 0.9f; // leaves room for the title bar
     SDL_Rect desktop;
+    if (fullscreen && SDL_GetDisplayBounds(0, &desktop) == 0)
+        return desktop;
     if (SDL_GetDisplayUsableBounds(0, &desktop) != 0)
-        return size;
+        return centred(size);
     const Vec2 room = Vec2(desktop.w, desktop.h) * ShareOfDesktop / size;
-    return glm::round(size * std::min({room.x, room.y, 1.f}));
+    return centred(glm::round(size * std::min({room.x, room.y, 1.f})));
 }
 
 } // namespace
@@ -68,49 +78,56 @@ Window::Window(const std::string& title, Vec2 size, unsigned flags, bool offscre
     // Devices differ in their depth buffers; this tries the drawing on another.
     const char* depthBits = SDL_getenv("PLOMBIX_DEPTH_BITS");
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, depthBits ? std::atoi(depthBits) : 24);
-    const glm::ivec2 points(offscreen ? size : fittedToDesktop(size));
-    window_.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, points.x, points.y,
-                                   flags | SDL_WINDOW_OPENGL));
+    const SDL_Rect place = offscreen ? centred(size) : placeOnDesktop(size, flags & SDL_WINDOW_FULLSCREEN);
+    window_.reset(SDL_CreateWindow(title.c_str(), place.x, place.y, place.w, place.h, flags | SDL_WINDOW_OPENGL));
     if (window_)
         context_.reset(SDL_GL_CreateContext(window_.get()));
     if (!context_)
         throw EngineError("no usable OpenGL ES 3: ", SDL_GetError());
     largest_ = largestDrawable();
+    remeasure();
     int depth = 0;
     SDL_GL_GetAttribute(SDL_GL_DEPTH_SIZE, &depth);
     logDebug("drawing through ", SDL_GetCurrentVideoDriver(), " with a depth buffer of ", depth, " bits");
     SDL_GL_SetSwapInterval(1);
 }
 
-glm::ivec2 Window::drawableSize() const {
-    glm::ivec2 pixels;
-    SDL_GL_GetDrawableSize(window_.get(), &pixels.x, &pixels.y);
-    return pixels;
+Window::Size Window::measured() const {
+    Size size;
+    SDL_GetWindowSize(window_.get(), &size.points.x, &size.points.y);
+    SDL_GL_GetDrawableSize(window_.get(), &size.pixels.x, &size.pixels.y);
+    if (const std::optional<glm::ivec2> onServer = sizeOnTheServer(window_.get()))
+        size.points = size.pixels = *onServer; // X counts in pixels
+    return size;
+}
+
+bool Window::remeasure() {
+    const Size before = std::exchange(size_, measured());
+    return size_ != before;
 }
 
 Screen Window::screen() const {
-    Screen result{.pixels = Vec2(glm::clamp(drawableSize(), glm::ivec2(1), largest_))};
+    Screen result{.pixels = Vec2(glm::clamp(size_.pixels, glm::ivec2(1), largest_))};
     if (SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(window_.get()), &result.dpi, nullptr, nullptr) != 0)
         result.dpi = 0;
     return result;
 }
 
 Vec2 Window::pixelsPerPoint() const {
-    glm::ivec2 points;
-    SDL_GetWindowSize(window_.get(), &points.x, &points.y);
-    return Vec2(glm::max(drawableSize(), 1)) / Vec2(glm::max(points, 1));
+    return Vec2(glm::max(size_.pixels, 1)) / Vec2(glm::max(size_.points, 1));
 }
 
 bool Window::drawable() const {
-    return glm::all(glm::lessThanEqual(drawableSize(), largest_));
+    return glm::all(glm::lessThanEqual(size_.pixels, largest_));
 }
 
 void Window::keepDrawable() {
     if (drawable())
         return;
-    const glm::ivec2 points(glm::floor(Vec2(glm::min(drawableSize(), largest_)) / pixelsPerPoint()));
+    const glm::ivec2 points(glm::floor(Vec2(glm::min(size_.pixels, largest_)) / pixelsPerPoint()));
     logWarning("the window is larger than the device can draw; it shrinks to ", points.x, " x ", points.y);
     SDL_SetWindowSize(window_.get(), points.x, points.y);
+    remeasure();
 }
 
 void Window::setIcon(const Bitmap& icon) {

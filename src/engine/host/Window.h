@@ -17,6 +17,8 @@ public:
 
     // Never larger than the device can draw.
     Screen screen() const;
+    // Takes the window's size afresh, since SDL does not always know it: true when it has changed.
+    bool remeasure();
     // Shrinks the window back to what the device can draw, if it was made larger.
     void keepDrawable();
     // False while the window is larger than the device can draw, before it has shrunk back: a driver that was asked
@@ -33,13 +35,19 @@ private:
         ~Video();
     };
 
+    struct Size {
+        glm::ivec2 points{0}, pixels{0};
+        bool operator==(const Size&) const = default;
+    };
+
     Window(const std::string& title, Vec2 size, unsigned flags, bool offscreen);
-    glm::ivec2 drawableSize() const; // pixels
+    Size measured() const;
 
     Video video_;
     std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window_;
     std::unique_ptr<void, void (*)(void*)> context_;
     glm::ivec2 largest_{0}; // pixels
+    Size size_;             // as last measured
 };
 
 } // namespace plombix
