@@ -50,7 +50,7 @@ void addFacialHair(Object& head, GameManager& game) {
 void addOutfits(Object& head, GameManager& game) {
     const SharedMesh shoulders = share(mouth::shoulders());
     for (int patient = 0; patient < std::ssize(game.levelManager->_CharacterData._characters); ++patient) {
-        Object& outfit = addModel(head, "Hair", outfitOf(patient).hair, HairCoat).setActive(false);
+        Object& outfit = addModel(head, "Hair", outfitOf(patient).hair, outfitOf(patient).coat).setActive(false);
         addModel(outfit, "Gleam", outfitOf(patient).gleam, Gleam);
         addModel(outfit, "Shirt", shoulders, {.color = outfitOf(patient).shirt, .ink = BoldInk});
         game.outfits.emplace_back(outfit);

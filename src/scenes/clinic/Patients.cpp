@@ -15,7 +15,9 @@ namespace plombix {
 namespace {
 
 Outfit outfit(HairStyle style, unsigned hair, Color shirt) {
-    return {share(hairModel(style, rgb(hair), shirt).frontOnly()), share(hairGleam(style)), shirt};
+    Material coat = HairCoat;
+    coat.finish = hairFinish(style);
+    return {share(hairModel(style, rgb(hair), shirt).frontOnly()), share(hairGleam(style)), coat, shirt};
 }
 
 // The meshes that all patients share; those that are white take each patient's colours.
@@ -45,7 +47,7 @@ Object& addPatient(Object& parent, const BodyKit& kit, const LevelManager::Chara
 
     Object& neck = body.add("Neck", Vec3(0, 1.38f, 0));
     Object& head = addModel(neck, "Head", kit.skull, who.faceMaterial, {0, 0.52f, 0}).setScale(0.62f);
-    addModel(head, "Hair", outfit.hair, HairCoat);
+    addModel(head, "Hair", outfit.hair, outfit.coat);
     addModel(head, "Gleam", outfit.gleam, Gleam);
     addModel(head, "FacialHair", FigureHead.facialHair(who.type), HairCoat);
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Engine.h"
+#include "engine/space/Material.h"
 
 namespace plombix {
 
@@ -10,6 +11,7 @@ class GameManager;
 struct Outfit {
     std::shared_ptr<class Mesh> hair;
     std::shared_ptr<class Mesh> gleam; // over the hair
+    Material coat;                     // of the hair
     Color shirt;
 };
 

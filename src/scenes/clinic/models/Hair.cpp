@@ -106,17 +106,31 @@ std::vector<Curl> curlPlaces() {
         const float slant = glm::radians(88 * along);
         curls.push_back({overSkull({std::sin(slant), std::cos(slant), -0.1f}, Top + Mop - 0.5f * size), size});
     }
-    // `up` degrees over the hairline. The lower row lies on the very edge of the mop and clear of the skin, so that
-    // nothing cuts its outline short.
-    const auto row = [&](int count, float spread, float up, float size, float sunk) {
-        for (int place = 0; place < count; ++place) {
-            const float around = spread * (2.f * place / (count - 1) - 1);
-            const Vec3 spot = onBall(Vec3(1), around, curlyHairline(std::abs(around)) - up);
-            curls.push_back({overSkull(spot, Top + Mop - sunk * size), size});
+    // `up` degrees over the hairline, from `spread` degrees round one side to as far round the other, spaced evenly
+    // along the line so that neighbours overlap by a share of their size however steeply it drops toward the ears.
+    // The lower row lies on the very edge of the mop and clear of the skin, so that nothing cuts its outline short.
+    const auto row = [&](float spread, float up, float size, float sunk) {
+        const auto spot = [&](float around) {
+            return overSkull(onBall(Vec3(1), around, curlyHairline(std::abs(around)) - up), Top + Mop - sunk * size);
+        };
+        constexpr int Steps = 200;
+        std::vector<Vec3> line;
+        std::vector<float> walked{0};
+        for (int step = 0; step <= Steps; ++step) {
+            line.push_back(spot(spread * (2.f * step / Steps - 1)));
+            if (step > 0)
+                walked.push_back(walked.back() + glm::distance(line[step - 1], line[step]));
+        }
+        const int count = 1 + static_cast<int>(std::ceil(walked.back() / (1.5f * size)));
+        for (int place = 0, step = 0; place < count; ++place) {
+            const float wanted = walked.back() * place / (count - 1);
+            while (step < Steps && walked[step + 1] < wanted)
+                ++step;
+            curls.push_back({line[step], size});
         }
     };
-    row(7, 80, -1, 0.18f, 0.1f);
-    row(5, 56, 20, 0.2f, 0.6f);
+    row(104, -1, 0.18f, 0.1f);
+    row(56, 20, 0.2f, 0.45f);
     return curls;
 }
 
@@ -125,9 +139,9 @@ std::vector<Curl> curlPlaces() {
 // over it; they grow smaller toward the ears, where bigger ones would stand out like wings. The mop is shaded where it
 // shows between them, and finer than the other styles' scalps so that the light on it stays smooth.
 Mesh curls(Color hair) {
-    Mesh mop = scalp(curlyHairline, Thickness + Mop, 24).colored(Color(Vec3(hair) * 0.82f, 1));
+    Mesh mop = scalp(curlyHairline, Thickness + Mop, 24).colored(Color(Vec3(hair) * 0.9f, 1));
     for (const Curl& curl : curlPlaces())
-        mop += ball(curl.size, 20).colored(hair).at(curl.centre);
+        mop += ball({curl.size, curl.size, 0.8f * curl.size}, 20).colored(hair).at(curl.centre);
     return mop;
 }
 
@@ -135,8 +149,8 @@ Mesh curls(Color hair) {
 Mesh curlGleams() {
     Mesh gleams;
     for (const Curl& curl : curlPlaces())
-        if (curl.centre.x < 0.1f && curl.centre.y > 0.3f)
-            gleams += gleam(Vec3(curl.size + 0.005f), {-45, 68}, {-5, 50}, 18).at(curl.centre);
+        if (curl.centre.x < -0.1f && curl.centre.x > -0.7f && curl.centre.y > 0.8f)
+            gleams += gleam(Vec3(1, 1, 0.8f) * curl.size + 0.005f, {-45, 68}, {-5, 50}, 18).at(curl.centre);
     return gleams;
 }
 
@@ -176,6 +190,11 @@ Mesh hairGleam(HairStyle style) {
     case HairStyle::Bald: return skullGleam(0.012f);
     default: return skullGleam(Top + 0.02f);
     }
+}
+
+// A highlight on every one of many small curls would make them read as bubbles: they take only the painted dabs.
+Finish hairFinish(HairStyle style) {
+    return style == HairStyle::Curls ? Finish::Matte : Finish::Glossy;
 }
 
 Mesh hairModel(HairStyle style, Color hair, Color trim) {
