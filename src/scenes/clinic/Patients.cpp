@@ -26,11 +26,13 @@ struct BodyKit {
     SharedMesh eyes = share(FigureHead.eyePatch());
     SharedMesh nose = share(FigureHead.nosePatch());
     SharedMesh mouth = share(FigureHead.patch({0, -0.5f}, {0.72f, 0.45f}));
-    SharedMesh shirt = share(lathe({{0, 0.56f}, {0.4f, 0.62f}, {0.42f, 0.9f}, {0.33f, 1.28f}, {0, 1.44f}}, 24));
+    // Finely meshed round, the shirt and sleeves alike: the outline of a coarse mesh comes as far toward the eye as
+    // the facets beside it stand out, and the shirt's outline behind a sleeve would show through it in a jagged line.
+    SharedMesh shirt = share(lathe({{0, 0.56f}, {0.4f, 0.62f}, {0.42f, 0.9f}, {0.33f, 1.28f}, {0, 1.44f}}, 64));
     SharedMesh badge = share(sheet(Vec2(0.36f)).turned({8, 0, 0}).at({0, 0.98f, -0.43f}));
     // Its cuff rolls in to just round the arm, so that the line along the cuff lies in front of the arm, whole.
-    SharedMesh sleeve = share(
-        lathe({{0.08f, -0.25f}, {0.11f, -0.245f}, {0.125f, -0.21f}, {0.125f, -0.02f}, {0.09f, 0.09f}, {0, 0.125f}}));
+    SharedMesh sleeve = share(lathe(
+        {{0.08f, -0.25f}, {0.11f, -0.245f}, {0.125f, -0.21f}, {0.125f, -0.02f}, {0.09f, 0.09f}, {0, 0.125f}}, 48));
     SharedMesh arm = share(tube({{0, -0.2f, 0}, {0, -0.53f, 0}}, {0.075f, 0.075f, 0.075f, 0.115f}, 12));
     // The trouser reaches well down into a finely meshed shoe, so that the shoe's line behind the leg stays hidden
     // and does not peep over the top of the shoe in flecks.
