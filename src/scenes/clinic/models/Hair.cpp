@@ -129,7 +129,7 @@ std::vector<Curl> curlPlaces() {
             curls.push_back({line[step], size});
         }
     };
-    row(104, -1, 0.18f, 0.1f);
+    row(104, -1, 0.22f, 0.25f);
     row(56, 20, 0.2f, 0.45f);
     return curls;
 }
