@@ -74,7 +74,8 @@ bool isOurs(sqlite3_stmt* row) {
 
 Preferences::Value valueIn(sqlite3_stmt* row, int column) {
     switch (sqlite3_column_type(row, column)) {
-    case SQLITE_INTEGER: return static_cast<int>(std::clamp<sqlite3_int64>(sqlite3_column_int64(row, column), INT_MIN, INT_MAX));
+    case SQLITE_INTEGER:
+        return static_cast<int>(std::clamp<sqlite3_int64>(sqlite3_column_int64(row, column), INT_MIN, INT_MAX));
     case SQLITE_FLOAT: return static_cast<float>(sqlite3_column_double(row, column));
     case SQLITE_TEXT: return textIn(row, column);
     default: return {};
@@ -134,7 +135,8 @@ PreferenceFile::Failure::Failure(int code, const std::string& reason)
 // The longest name is that of the journal of a repair, and SQLite names each file by its full path, links followed.
 void PreferenceFile::checkPath(const fs::path& path) {
     std::error_code ignored;
-    const std::string longest = fs::weakly_canonical(fs::absolute(path, ignored), ignored).string() + Building + Endings[0];
+    const std::string longest =
+        fs::weakly_canonical(fs::absolute(path, ignored), ignored).string() + Building + Endings[0];
     if (std::cmp_greater_equal(longest.size(), sqlite3_vfs_find(nullptr)->mxPathname))
         throw EngineError("the data folder ", path.parent_path().string(), " has too long a path to keep progress in");
 }
@@ -259,7 +261,8 @@ void PreferenceFile::openForWriting(int patienceMs) {
         throw Failure(SQLITE_CORRUPT);
     checkShape(database_.get());
     run(database_.get(),
-        toText("PRAGMA synchronous = NORMAL; PRAGMA wal_autocheckpoint = 8; CREATE TABLE IF NOT EXISTS ", Table).c_str());
+        toText("PRAGMA synchronous = NORMAL; PRAGMA wal_autocheckpoint = 8; CREATE TABLE IF NOT EXISTS ", Table)
+            .c_str());
 }
 
 void PreferenceFile::closeLeavingTheFile() {
@@ -451,7 +454,8 @@ int PreferenceFile::freeNumber() const {
 // name of the last of the endings, or "" when something could not be moved.
 std::string PreferenceFile::moveAside(std::span<const char* const> endings, int number) {
     std::vector<const char*> moving;
-    std::ranges::copy_if(endings, std::back_inserter(moving), [&](const char* ending) { return stands(besides(ending)); });
+    std::ranges::copy_if(endings, std::back_inserter(moving),
+                         [&](const char* ending) { return stands(besides(ending)); });
     if (number < 1 || !fits(number, moving))
         number = freeNumber();
     bool moved = true;

@@ -1,5 +1,5 @@
-#include "engine/Log.h"
 #include "engine/Preferences.h"
+#include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/host/Desktop.h"
 #include "support/TemporaryFolder.h"
@@ -29,13 +29,13 @@ struct Store : testing::Test {
     static std::string numbered(int number) { return toText("saved.value.number.", number); }
 
     // A store of many values, cut inside its last page.
-    void saveManyThenCut() {
+    void saveManyThenCut(const fs::path& where) {
         {
-            Preferences store(folder);
+            Preferences store(where);
             for (int number = 0; number < 300; ++number)
                 store.setInt(numbered(number), number);
         }
-        fs::resize_file(file, fs::file_size(file) - 200);
+        fs::resize_file(where / "preferences.db", fs::file_size(where / "preferences.db") - 200);
     }
     int savedCoins() { return Preferences(folder).getInt("coins"); }
 
@@ -165,7 +165,8 @@ TEST_F(Store, AKillAtAnyMomentOfARepairLosesNothing) {
     damage();
     const auto started = std::chrono::steady_clock::now();
     const std::vector<int> carried = held();
-    const auto repairUs = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - started);
+    const auto repairUs =
+        std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - started);
     ASSERT_GT(std::ranges::count(carried, -1), 0); // the cut lost some values
     ASSERT_GT(std::ranges::count_if(carried, [](int value) { return value >= 0; }), Keys / 2);
     Random random(2);
@@ -261,7 +262,7 @@ int linesIn(const std::string& said) {
 
 // Each state in which a kill can leave a repair, built by undoing the moves of one that was not cut off.
 TEST_F(Store, ARepairCutOffAtEachStepIsFinishedUnderOneNumber) {
-    saveManyThenCut();
+    saveManyThenCut(folder);
     const fs::path damaged = temporary.path() / "damaged";
     fs::copy_file(file, damaged);
     Preferences::Values carried;
@@ -332,7 +333,8 @@ TEST_F(Store, ALeftoverRepairBesideASoundStoreIsSetAsideAndTheStorePlays) {
 TEST_F(Store, EveryWayOfWritingThePathReachesTheSameStore) {
     const fs::path plain = temporary.path() / "a" / "b";
     Preferences(plain).setInt("coins", 78);
-    for (const std::string& written : {"/" + plain.string(), (temporary.path() / "a").string() + "//b", plain.string() + "/"}) {
+    for (const std::string& written :
+         {"/" + plain.string(), (temporary.path() / "a").string() + "//b", plain.string() + "/"}) {
         SCOPED_TRACE(written);
         Preferences::Values held;
         EXPECT_EQ(startSaying(written, held), "");
@@ -340,7 +342,7 @@ TEST_F(Store, EveryWayOfWritingThePathReachesTheSameStore) {
     }
 }
 
-// Up to the longest path that is taken, the store saves; one letter more and the folder is refused.
+// Up to the longest path that is taken, the store saves and repairs itself; one letter more and the folder is refused.
 TEST_F(Store, ADataFolderWithTooLongAPathIsRefusedAndAnyOtherSaves) {
     fs::path longest = temporary.path();
     while (longest.string().size() < 400)
@@ -359,13 +361,14 @@ TEST_F(Store, ADataFolderWithTooLongAPathIsRefusedAndAnyOtherSaves) {
         longest += "b";
     EXPECT_LT(longest.string().size(), 4096u);
     ASSERT_TRUE(taken(longest));
+    saveManyThenCut(longest);
     Preferences::Values held;
-    {
-        Preferences store(longest);
-        store.setInt("coins", 78);
-    }
+    EXPECT_THAT(startSaying(longest, held),
+                testing::HasSubstr("kept as " + (longest / "preferences.db.damaged-1").string()));
+    EXPECT_GT(held.size(), 150u);
+    held.clear();
     EXPECT_EQ(startSaying(longest, held), "");
-    EXPECT_EQ(held["coins"], Preferences::Value(78));
+    EXPECT_GT(held.size(), 150u);
 }
 
 // What the child says on standard error while it works; "" when it fails.
@@ -426,7 +429,7 @@ TEST_F(Store, AStoreThePlayerMayNotWriteIsCarriedIntoANewOneThatSaves) {
 }
 
 TEST_F(Store, ADamagedStoreInAFolderThatIsOnlyReadPlaysOnWithWhatReads) {
-    saveManyThenCut();
+    saveManyThenCut(folder);
     const fs::path copy = temporary.path() / "copy";
     fs::create_directory(copy);
     fs::copy_file(file, copy / "preferences.db");
@@ -456,7 +459,8 @@ TEST_F(Store, TheDataFolderIsTheDesktopsAndOneThatCannotBeMadeIsNamedWithItsReas
         unsetenv("XDG_DATA_HOME");
         unsetenv("HOME");
         const passwd* user = getpwuid(getuid());
-        const bool homeFound = !user || Desktop::userDataFolder("plombix") == fs::path(user->pw_dir) / ".local/share/plombix";
+        const bool homeFound =
+            !user || Desktop::userDataFolder("plombix") == fs::path(user->pw_dir) / ".local/share/plombix";
         std::ofstream(file.parent_path().parent_path() / "file");
         Preferences store(temporary.path() / "file" / "plombix");
         store.setInt("coins", 1);

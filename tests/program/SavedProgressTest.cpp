@@ -250,8 +250,8 @@ TEST_F(SavedProgress, AStoreThatCannotBeReadAtAllIsLeftInPlaceAndTheGamePlaysOn)
     EXPECT_EQ(coins, 77);
 }
 
-// A store whose log cannot be written is opened again at the next save, and that save must not fold the log into a store
-// that has since been damaged: the next start is to find it as it was.
+// A store whose log cannot be written is opened again at the next save, and that save must not fold the log into a
+// store that has since been damaged: the next start is to find it as it was.
 TEST_F(SavedProgress, ASaveThatFindsTheStoreDamagedLeavesItAsItWas) {
     Player player({.dataFolder = folder});
     player.load("MainMenu");
@@ -283,7 +283,8 @@ TEST_F(SavedProgress, AStoredIntegerBeyondTheGamesRangeReadsClamped) {
         {"9223372036854775807", INT_MAX}, {"-9223372036854775808", INT_MIN}, {"2147483648", INT_MAX}};
     for (const auto& [written, read] : stored) {
         SCOPED_TRACE(written);
-        EXPECT_EQ(query(file, toText("UPDATE preferences SET value = ", written, " WHERE key = 'coins' RETURNING 1")), "1");
+        EXPECT_EQ(query(file, toText("UPDATE preferences SET value = ", written, " WHERE key = 'coins' RETURNING 1")),
+                  "1");
         EXPECT_EQ(startAndPlay(), "");
         EXPECT_EQ(coins, read);
     }

@@ -44,8 +44,8 @@ std::optional<Key> keyOf(const SDL_KeyboardEvent& event) {
 Desktop::Desktop(const std::string& title, bool fullscreen)
     : window_(Window::onDesktop(title, fullscreen)), speaker_(std::async(std::launch::async, Mixer::open)) {}
 
-// Where the desktop keeps each user's data: the folder that XDG_DATA_HOME names by its full path, or else the one in the
-// home folder, which the system's list of users knows where HOME is not set. The folder is made, and its failures
+// Where the desktop keeps each user's data: the folder that XDG_DATA_HOME names by its full path, or else the one in
+// the home folder, which the system's list of users knows where HOME is not set. The folder is made, and its failures
 // named, when progress is first saved.
 std::filesystem::path Desktop::userDataFolder(const std::string& gameName) {
     if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data == '/')
