@@ -107,6 +107,13 @@ void checkShape(sqlite3* database) {
         throw PreferenceFile::Failure(SQLITE_CORRUPT);
 }
 
+void checkSound(sqlite3* database) {
+    const Statement verdict = prepare(database, "PRAGMA integrity_check(1)");
+    if (check(sqlite3_step(verdict.get())) != SQLITE_ROW || textIn(verdict.get(), 0) != "ok")
+        throw PreferenceFile::Failure(SQLITE_CORRUPT);
+    checkShape(database);
+}
+
 // Makes the renames in the folder last through a power cut.
 void syncFolder(const fs::path& folder) {
     const int descriptor = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -256,10 +263,7 @@ void PreferenceFile::openForWriting(int patienceMs) {
     for (int tries = 1; tries < 5 && useLog() == SQLITE_BUSY; ++tries)
         sqlite3_sleep(patienceMs / 100);
     check(useLog());
-    const Statement verdict = prepare(database_.get(), "PRAGMA integrity_check(1)");
-    if (check(sqlite3_step(verdict.get())) != SQLITE_ROW || textIn(verdict.get(), 0) != "ok")
-        throw Failure(SQLITE_CORRUPT);
-    checkShape(database_.get());
+    checkSound(database_.get());
     run(database_.get(),
         toText("PRAGMA synchronous = NORMAL; PRAGMA wal_autocheckpoint = 8; CREATE TABLE IF NOT EXISTS ", Table)
             .c_str());
@@ -306,8 +310,8 @@ Preferences::Values PreferenceFile::readWhatIsSound() {
 }
 
 // An exclusive reader needs no shared-memory file, and so still sees the log on a full disk. An immutable one needs
-// no file at all, but sees only what has left the log.
-// A damaged file that cannot be repaired here is played from what still reads in it.
+// no file at all, but sees only what has left the log. A damaged file that cannot be repaired here, in a folder that is
+// only read, is played from what still reads in it.
 Preferences::Values PreferenceFile::readWithoutWriting() {
     std::error_code ignored;
     bool damaged = false;
@@ -363,10 +367,7 @@ std::optional<int> PreferenceFile::leftoverRepair() {
         return std::nullopt;
     try {
         open(uriOf(besides(Built)) + "?immutable=1", SQLITE_OPEN_READONLY); // it makes no companions
-        const Statement verdict = prepare(database_.get(), "PRAGMA integrity_check(1)");
-        if (check(sqlite3_step(verdict.get())) != SQLITE_ROW || textIn(verdict.get(), 0) != "ok")
-            throw Failure(SQLITE_CORRUPT);
-        checkShape(database_.get());
+        checkSound(database_.get());
         readAll();
         const Statement number = prepare(database_.get(), "PRAGMA user_version");
         check(sqlite3_step(number.get()));
@@ -416,14 +417,13 @@ void PreferenceFile::build(const Preferences::Values& values, int number) {
 // The damaged file goes aside with its companions, so that none of them is left beside the new one. A start that was
 // cut off may already have moved some or all of them.
 void PreferenceFile::finishRepair(int number, std::string_view trouble, std::string_view outcome) {
-    const bool missing = !stands(path_);
     const std::string kept = moveAside(Endings, number);
     std::error_code error;
     if (!kept.empty())
         fs::rename(besides(Built), path_, error);
     syncFolder(folder());
     unread_ |= static_cast<bool>(error);
-    if (missing && !stands(kept))
+    if (!kept.empty() && !error && !stands(kept)) // the file had gone, and no start of ours moved it
         logWarning("the saved progress is missing; a repair of it left as ", besides(Built), " takes its place");
     else
         report(trouble, error ? "" : kept, outcome);
