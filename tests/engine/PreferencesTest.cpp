@@ -330,6 +330,18 @@ TEST_F(Store, ALeftoverRepairBesideASoundStoreIsSetAsideAndTheStorePlays) {
     }
 }
 
+// As when a backup brings back the repair alone.
+TEST_F(Store, AWholeRepairWhereTheStoreIsGoneTakesItsPlace) {
+    saveCoins(78);
+    fs::rename(file, file.string() + ".repaired");
+    Preferences::Values held;
+    const std::string said = startSaying(folder, held);
+    EXPECT_EQ(held["coins"], Preferences::Value(78));
+    EXPECT_EQ(linesIn(said), 1) << said;
+    EXPECT_THAT(said, testing::HasSubstr("is missing"));
+    EXPECT_EQ(std::ranges::distance(fs::directory_iterator(folder)), 1);
+}
+
 TEST_F(Store, EveryWayOfWritingThePathReachesTheSameStore) {
     const fs::path plain = temporary.path() / "a" / "b";
     Preferences(plain).setInt("coins", 78);
