@@ -27,7 +27,7 @@ public:
     static void checkPath(const std::filesystem::path& path);
 
     // Never fails: a damaged file, or one that the player may not write, is set aside once what still reads in it is
-    // in a new one, and one that cannot be written is still read.
+    // in a new one; where no new one can be made, what reads is played from memory.
     Preferences::Values load();
 
     // All or nothing; throws a Failure.

@@ -51,8 +51,10 @@ std::filesystem::path Desktop::userDataFolder(const std::string& gameName) {
     if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data == '/')
         return std::filesystem::path(data) / gameName;
     const char* home = std::getenv("HOME");
-    if (const passwd* user = getpwuid(getuid()); (!home || !*home) && user)
-        home = user->pw_dir;
+    if (!home || !*home) {
+        const passwd* user = getpwuid(getuid());
+        home = user ? user->pw_dir : nullptr;
+    }
     if (!home || !*home)
         throw EngineError("no home folder is known to keep progress in; name one with --data-dir");
     return std::filesystem::path(home) / ".local/share" / gameName;
