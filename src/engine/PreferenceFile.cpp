@@ -369,9 +369,11 @@ std::optional<int> PreferenceFile::leftoverRepair() {
         open(uriOf(besides(Built)) + "?immutable=1", SQLITE_OPEN_READONLY); // it makes no companions
         checkSound(database_.get());
         readAll();
-        const Statement number = prepare(database_.get(), "PRAGMA user_version");
-        check(sqlite3_step(number.get()));
-        const int kept = sqlite3_column_int(number.get(), 0);
+        const int kept = [&] {
+            const Statement number = prepare(database_.get(), "PRAGMA user_version");
+            check(sqlite3_step(number.get()));
+            return sqlite3_column_int(number.get(), 0);
+        }();
         closeLeavingTheFile();
         return kept;
     } catch (const Failure&) {
