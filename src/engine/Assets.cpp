@@ -143,7 +143,8 @@ void checkAssets() {
 }
 
 void reportDamaged(const fs::path& file) {
-    reportLost(file, "damaged");
+    std::error_code ignored;
+    reportLost(file, fs::exists(file, ignored) ? "damaged" : "missing");
 }
 
 Sprite sprite(const std::string& name) {
