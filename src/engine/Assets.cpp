@@ -84,10 +84,10 @@ const std::set<std::string>& listedAssets() {
 }
 
 // Once in a run for each file.
-void reportLost(const fs::path& file, std::string_view how) {
+void reportLost(const fs::path& file, std::string_view trouble) {
     static PerRun<std::set<fs::path>> reported;
     if (reported->insert(file).second)
-        logError(how, " asset ", file.string(), ": the game goes on without it");
+        logError(trouble, ": the game goes on without it");
 }
 
 fs::path frameFile(const std::string& name) {
@@ -133,7 +133,7 @@ std::optional<float> measure(const fs::path& file) {
 fs::path assetFile(const std::string& relativePath) {
     fs::path file = assetFolder() / relativePath;
     if (!listedAssets().contains(relativePath))
-        reportLost(file, "missing");
+        reportLost(file, toText("missing asset ", file.string()));
     return file; // one that is not there is read as a damaged one
 }
 
@@ -142,9 +142,14 @@ void checkAssets() {
         presentAsset(file);
 }
 
+// Damaged unless the system says otherwise, as of a file that is gone or may not be read.
 void reportDamaged(const fs::path& file) {
-    std::error_code ignored;
-    reportLost(file, fs::exists(file, ignored) ? "damaged" : "missing");
+    const std::unique_ptr<std::FILE, decltype(&std::fclose)> stream(std::fopen(file.c_str(), "rb"), std::fclose);
+    const std::string trouble = stream ? toText("damaged asset ", file.string())
+                                : errno == ENOENT
+                                    ? toText("missing asset ", file.string())
+                                    : toText("cannot read ", file.string(), " (", std::strerror(errno), ")");
+    reportLost(file, trouble);
 }
 
 Sprite sprite(const std::string& name) {
