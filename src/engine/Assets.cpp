@@ -46,10 +46,16 @@ fs::path presentAsset(const std::string& relativePath) {
     return file;
 }
 
+using OpenFile = std::unique_ptr<std::FILE, decltype(&std::fclose)>;
+
+// None when it cannot be read, with the system's reason in errno.
+OpenFile openToRead(const fs::path& file) {
+    return OpenFile(std::fopen(file.c_str(), "rb"), std::fclose);
+}
+
 // The whole file, or an EngineError that gives the system's reason.
 std::string readWhole(const fs::path& file) {
-    const std::unique_ptr<std::FILE, decltype(&std::fclose)> stream(std::fopen(file.c_str(), "rb"), std::fclose);
-    if (stream) {
+    if (const OpenFile stream = openToRead(file)) {
         std::string text;
         std::array<char, 1 << 16> block;
         while (const size_t read = std::fread(block.data(), 1, block.size(), stream.get()))
@@ -57,7 +63,8 @@ std::string readWhole(const fs::path& file) {
         if (!std::ferror(stream.get()))
             return text;
     }
-    throw EngineError("cannot read ", file.string(), ": ", std::strerror(errno));
+    const int reason = errno;
+    throw EngineError("cannot read ", file.string(), ": ", std::strerror(reason));
 }
 
 // The build's list of every asset, one a line. A list that went through a tool of another system may have gained a
@@ -144,12 +151,11 @@ void checkAssets() {
 
 // Damaged unless the system says otherwise, as of a file that is gone or may not be read.
 void reportDamaged(const fs::path& file) {
-    const std::unique_ptr<std::FILE, decltype(&std::fclose)> stream(std::fopen(file.c_str(), "rb"), std::fclose);
-    const std::string trouble = stream ? toText("damaged asset ", file.string())
-                                : errno == ENOENT
-                                    ? toText("missing asset ", file.string())
-                                    : toText("cannot read ", file.string(), " (", std::strerror(errno), ")");
-    reportLost(file, trouble);
+    const bool opens = openToRead(file) != nullptr;
+    const int reason = errno;
+    reportLost(file, opens              ? toText("damaged asset ", file.string())
+                     : reason == ENOENT ? toText("missing asset ", file.string())
+                                        : toText("cannot read ", file.string(), " (", std::strerror(reason), ")"));
 }
 
 Sprite sprite(const std::string& name) {

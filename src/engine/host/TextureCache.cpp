@@ -24,9 +24,9 @@ const std::vector<Rect>& TextureCache::Slot::solid() {
     return solid_;
 }
 
-// Left to itself, the GNU allocator keeps every decoding thread's picture buffers for good.
 TextureCache::TextureCache() {
     glGetIntegerv(GL_MAX_TEXTURE_SIZE, &largestSide_);
+    // Left to itself, the GNU allocator keeps every decoding thread's picture buffers for good.
 #ifdef __GLIBC__
     mallopt(M_MMAP_THRESHOLD, 256 << 10);
 #endif
