@@ -19,8 +19,9 @@ bool looksUndone(GPType type, Bitmap::Pixel pixel) {
         return (r > 150 && r - g > 20 && r - g < 80 && b < g - 60) || (g > 120 && g > r + 30 && g > b + 40);
     case GPType::Shape: // olive lumps
         return r > 80 && std::abs(r - g) < 30 && b < 0.6f * static_cast<float>(r);
-    case GPType::Fill: // a hole, grey until the filling is as white as the tooth
-        return r < 225 && std::abs(r - b) < 12 && std::abs(r - g) < 12;
+    case GPType::Fill: // a dark hole with a violet glow, grey until the filling is as white as the tooth
+        return std::max({r, g, b}) < 120 || (r > 120 && b > r + 20 && std::abs(r - g) < 15) ||
+               (r < 225 && std::abs(r - b) < 12 && std::abs(r - g) < 12);
     case GPType::Color: // the pale violet of a tooth that waits for its paint
         return r > 120 && b > r + 20 && std::abs(r - g) < 15;
     case GPType::Braces: // a purple ring where a bracket goes
