@@ -10,6 +10,7 @@ namespace {
 constexpr float RubbingSpeed = 350;
 constexpr float Enough = 60; // seconds of play for one level
 constexpr float BearablePain = 0.6f;
+constexpr float SmallestMove = 30; // that a child's finger makes on purpose
 
 // What a task still leaves on a tooth, by its colour.
 bool looksUndone(GPType type, Bitmap::Pixel pixel) {
@@ -204,7 +205,13 @@ struct ChildByEye {
 
     void rubToward(const Object& seen, Vec2 spot, GPType type) {
         const Vec3 point = pointOn(seen, spot);
+        const double before = player.time();
         steerToolTo(player, point, RubbingSpeed, [this] { return !done(); });
+        if (player.time() == before) { // the tool is there already: a little wiggle on the spot
+            const Vec2 finger = player.finger();
+            player.glide(finger + Vec2(SmallestMove, 0), RubbingSpeed);
+            player.glide(finger, RubbingSpeed);
+        }
         if (type == GPType::Fill)
             player.waitUntil([] { return painShown() > BearablePain; }, 1);
     }
