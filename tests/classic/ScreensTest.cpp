@@ -42,7 +42,7 @@ TEST_F(ClinicScreens, TheMascotLeavesBeforeTheLevelShowsThrough) {
         player.frame();
         const bool mascot = player.sees("ui/mascot");
         mascotShown |= mascot;
-        if (GameManager::instance->GamePlayCam->active() && ui().FadePanel->object().opacity < 0.8f) {
+        if (GameManager::instance->GamePlayCam->active() && ui().FadePanel->object().opacity < 0.95f) {
             EXPECT_FALSE(mascot) << "at a sheet of " << ui().FadePanel->object().opacity;
             ++framesSeeingTheLevel;
         }
