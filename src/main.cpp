@@ -36,6 +36,7 @@ int play(const Options& options) {
     checkInstall();
     const std::filesystem::path folder =
         options.dataFolder.empty() ? Desktop::userDataFolder("plombix") : std::filesystem::path(options.dataFolder);
+    Preferences::checkFolder(folder);
     FolderLock folderLock(folder); // before the window, so that a second copy shows none
     Desktop desktop("Plombix", options.fullscreen);
     const auto app = launchGame(desktop.equip({

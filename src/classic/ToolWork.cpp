@@ -58,6 +58,7 @@ bool deleteTri(const RayHit& hit, float leastShare) {
         return true;
     }
     hit.collider->mesh->removeTriangle(hit.triangle);
+    hit.collider->mesh->removeWipedTriangles(); // what no longer shows is no longer left to do
     return false;
 }
 

@@ -31,8 +31,8 @@ void placeCursorRing(Object& ring, float xAtTool, const Object& tool, Vec3 axis,
 // sharp flakes.
 void wipeAround(const RayHit& hit, const Object& tool, Vec3 axis);
 
-// Takes the hit triangle off, unless less than `leastShare` of its parent's triangles is left: then the whole piece
-// goes, and the answer is true.
+// Takes the hit triangle off, and those that the wipe has left bare, unless less than `leastShare` of its parent's
+// triangles is left: then the whole piece goes, and the answer is true.
 bool deleteTri(const RayHit& hit, float leastShare);
 
 void stopSounds(std::initializer_list<int> effects);

@@ -6,10 +6,17 @@
 #define STB_VORBIS_HEADER_ONLY
 #include <stb/stb_vorbis.h>
 
+#include <array>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <map>
+#include <memory>
 #include <optional>
 #include <set>
+#include <sstream>
+#include <string_view>
 
 namespace plombix {
 
@@ -27,25 +34,67 @@ const fs::path& assetFolder() {
     return folder;
 }
 
+// Where an asset lies, which must be a file there.
 fs::path presentAsset(const std::string& relativePath) {
     fs::path file = assetFolder() / relativePath;
-    if (std::error_code ignored; !fs::is_regular_file(file, ignored))
+    std::error_code error;
+    const fs::file_status status = fs::status(file, error);
+    if (status.type() != fs::file_type::not_found && error) // a folder on the way that may not be looked into
+        throw EngineError("cannot read ", file.string(), ": ", error.message());
+    if (!fs::is_regular_file(status))
         throw EngineError("missing asset ", file.string());
     return file;
 }
 
+using OpenFile = std::unique_ptr<std::FILE, decltype(&std::fclose)>;
+
+// None when it cannot be read, with the system's reason in errno.
+OpenFile openToRead(const fs::path& file) {
+    return OpenFile(std::fopen(file.c_str(), "rb"), std::fclose);
+}
+
+// The whole file, or an EngineError that gives the system's reason.
+std::string readWhole(const fs::path& file) {
+    if (const OpenFile stream = openToRead(file)) {
+        std::string text;
+        std::array<char, 1 << 16> block;
+        while (const size_t read = std::fread(block.data(), 1, block.size(), stream.get()))
+            text.append(block.data(), read);
+        if (!std::ferror(stream.get()))
+            return text;
+    }
+    const int reason = errno;
+    throw EngineError("cannot read ", file.string(), ": ", std::strerror(reason));
+}
+
+// The build's list of every asset, one a line. A list that went through a tool of another system may have gained a
+// mark of its encoding, carriage returns, blanks at the ends of its lines or empty lines. No name that the build
+// writes begins or ends with a blank, so those are dropped, and each name that is left is still found on the disk.
+std::set<std::string> readList(const fs::path& list) {
+    constexpr std::string_view EncodingMark = "\xEF\xBB\xBF", Blanks = " \t\r\v\f";
+    std::string text = readWhole(list);
+    if (text.starts_with(EncodingMark))
+        text.erase(0, EncodingMark.size());
+    std::set<std::string> files;
+    std::istringstream lines(text);
+    for (std::string line; std::getline(lines, line);)
+        if (const size_t first = line.find_first_not_of(Blanks); first != std::string::npos)
+            files.insert(line.substr(first, line.find_last_not_of(Blanks) + 1 - first));
+    if (files.empty())
+        throw EngineError("the list of assets is empty: ", list.string());
+    return files;
+}
+
 const std::set<std::string>& listedAssets() {
-    static const std::set<std::string> listed = [] {
-        const fs::path list = presentAsset("contents"); // the build's list of every asset, one a line
-        std::set<std::string> files;
-        std::ifstream lines(list);
-        for (std::string file; std::getline(lines, file);)
-            files.insert(file);
-        if (lines.bad() || files.empty())
-            throw EngineError("cannot read the list of assets ", list.string());
-        return files;
-    }();
+    static const std::set<std::string> listed = readList(presentAsset("contents"));
     return listed;
+}
+
+// Once in a run for each file.
+void reportLost(const fs::path& file, std::string_view trouble) {
+    static PerRun<std::set<fs::path>> reported;
+    if (reported->insert(file).second)
+        logError(trouble, ": the game goes on without it");
 }
 
 fs::path frameFile(const std::string& name) {
@@ -91,8 +140,8 @@ std::optional<float> measure(const fs::path& file) {
 fs::path assetFile(const std::string& relativePath) {
     fs::path file = assetFolder() / relativePath;
     if (!listedAssets().contains(relativePath))
-        throw EngineError("missing asset ", file.string());
-    return file; // one that went since the start is read as a damaged one
+        reportLost(file, toText("missing asset ", file.string()));
+    return file; // one that is not there is read as a damaged one
 }
 
 void checkAssets() {
@@ -100,10 +149,13 @@ void checkAssets() {
         presentAsset(file);
 }
 
+// Damaged unless the system says otherwise, as of a file that is gone or may not be read.
 void reportDamaged(const fs::path& file) {
-    static PerRun<std::set<fs::path>> reported;
-    if (reported->insert(file).second)
-        logError("damaged asset ", file.string(), ": the game goes on without it");
+    const bool opens = openToRead(file) != nullptr;
+    const int reason = errno;
+    reportLost(file, opens              ? toText("damaged asset ", file.string())
+                     : reason == ENOENT ? toText("missing asset ", file.string())
+                                        : toText("cannot read ", file.string(), " (", std::strerror(reason), ")"));
 }
 
 Sprite sprite(const std::string& name) {
@@ -111,8 +163,11 @@ Sprite sprite(const std::string& name) {
     static std::set<std::string> damaged;
     auto found = known.find(name);
     if (found == known.end()) {
-        Sprite::Info info{name, assetFile("art/" + name + ".png"), assetFile("art/" + name + ".small.png"), {}, {},
-                          false};
+        // The build bakes the three files of a picture together, so its frame's place in the list stands for all.
+        const fs::path frame = frameFile(name);
+        Sprite::Info info{
+            name, fs::path(frame).replace_extension("png"), fs::path(frame).replace_extension("small.png"), {}, {},
+            false};
         if (!readFrame(info))
             damaged.insert(name);
         found = known.emplace(name, info).first;
@@ -141,7 +196,7 @@ std::string readData(const std::string& fileName) {
     static std::map<std::string, std::string> known;
     auto found = known.find(fileName);
     if (found == known.end())
-        found = known.emplace(fileName, toText(std::ifstream(assetFile("data/" + fileName)).rdbuf())).first;
+        found = known.emplace(fileName, readWhole(presentAsset("data/" + fileName))).first;
     return found->second;
 }
 

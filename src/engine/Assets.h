@@ -44,16 +44,17 @@ struct Sound {
 };
 
 // Assets go by their source's path without its ending: sprite("ui/star"), soundClip("effects/pop").
-// One that the build did not bake throws an EngineError that names it. One that cannot be read, or has gone since the
-// start, is a logged error, once in a run, and the game goes on without it: a sound plays as silence, a picture or a
-// text draws nothing. A data file is read once in a run.
+// One that the build did not bake, one that cannot be read and one that has gone since the start are each a logged
+// error, once in a run, and the game goes on without it: a sound plays as silence, a picture or a text draws nothing.
+// A data file, which the game cannot do without, is read once in a run, and one that is not there or cannot be read
+// throws an EngineError that names it and the reason.
 Sprite sprite(const std::string& name);
 Sound soundClip(const std::string& name);
 std::string readData(const std::string& fileName);
 std::filesystem::path assetFile(const std::string& relativePath);
 void reportDamaged(const std::filesystem::path& file);
 
-// Throws an EngineError that names the first of the baked assets that is not there.
+// Throws an EngineError that names the first of the baked assets that is not there or cannot be looked at.
 void checkAssets();
 
 } // namespace plombix

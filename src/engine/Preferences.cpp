@@ -8,8 +8,18 @@
 
 namespace plombix {
 
+namespace {
+
+constexpr std::string_view FileName = "preferences.db";
+
+} // namespace
+
 Preferences::Preferences(const std::filesystem::path& folder)
-    : file_(std::make_unique<PreferenceFile>(folder / "preferences.db")), values_(file_->load()) {}
+    : file_(std::make_unique<PreferenceFile>(folder / FileName)), values_(file_->load()) {}
+
+void Preferences::checkFolder(const std::filesystem::path& folder) {
+    PreferenceFile::checkPath(folder / FileName);
+}
 
 Preferences::~Preferences() {
     commitsUntilRetry_ = 0;
@@ -49,7 +59,7 @@ void Preferences::commit() {
     } catch (const PreferenceFile::Failure& failure) {
         commitsUntilRetry_ = FramesBetweenRetries;
         if (!std::exchange(warned_, true))
-            logWarning("progress cannot be saved (", failure.what(), "); playing on");
+            logWarning("progress cannot be saved in ", file_->folder().string(), " (", failure.what(), "); playing on");
     }
 }
 

@@ -18,6 +18,8 @@ public:
     explicit Preferences(const std::filesystem::path& folder);
     ~Preferences();
 
+    static void checkFolder(const std::filesystem::path& folder); // throws an EngineError where it cannot be used
+
     int getInt(std::string_view key, int fallback = 0) const { return read(key, fallback); }
     float getFloat(std::string_view key, float fallback = 0) const { return read(key, fallback); }
     std::string getString(std::string_view key, std::string fallback = {}) const { return read(key, fallback); }

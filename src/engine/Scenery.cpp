@@ -9,14 +9,21 @@
 
 namespace plombix {
 
+namespace {
+
+constexpr float Unseen = 1 / 255.f; // less would not change a pixel
+
+} // namespace
+
 Scenery::Scenery(const Stage& stage, const Rect& view) {
-    gather(stage.root(), {Mat4(1), view, White}, Layer::Scene, 0);
+    gather(stage.root(), {Mat4(1), view, White}, Layer::Scene, 0, 1);
     std::ranges::stable_sort(shown_, {}, [](const Shown& shown) { return std::pair(shown.layer, shown.lift); });
 }
 
-void Scenery::gather(const Object& object, Brush brush, Layer layer, int lift) {
+void Scenery::gather(const Object& object, Brush brush, Layer layer, int lift, float opacity) {
     brush.toScreen = glm::scale(brush.toScreen * object.localMatrix(), Vec3(object.dip));
     brush.color.a *= object.opacity;
+    opacity *= object.opacity;
     layer = object.layer.value_or(layer);
     lift += object.raised ? 1 : 0;
     if (const auto* clipper = object.find<Clipper>()) {
@@ -26,18 +33,18 @@ void Scenery::gather(const Object& object, Brush brush, Layer layer, int lift) {
     }
     for (const auto& component : object.components_)
         if (auto* graphic = component->running() ? Object::as<Graphic>(*component) : nullptr) {
-            Color& color = shown_.emplace_back(Shown{graphic, brush, layer, lift}).brush.color;
+            Color& color = shown_.emplace_back(Shown{graphic, brush, layer, lift, opacity}).brush.color;
             color *= graphic->color;
             color.a *= graphic->fade();
         }
     for (const auto& child : object.children_)
         if (child->active())
-            gather(*child, brush, layer, lift);
+            gather(*child, brush, layer, lift, opacity);
 }
 
 void Scenery::draw(Painter& painter, const Object* onlyBranch) const {
     for (const Shown& shown : shown_)
-        if (shown.brush.color.a > 1 / 255.f && (!onlyBranch || shown.graphic->object().isWithin(*onlyBranch)))
+        if (shown.brush.color.a > Unseen && (!onlyBranch || shown.graphic->object().isWithin(*onlyBranch)))
             shown.graphic->draw(painter, shown.brush);
 }
 
@@ -46,7 +53,7 @@ Graphic* Scenery::topmostAt(Vec2 point) const {
     for (auto shown = shown_.rbegin(); shown != shown_.rend(); ++shown) {
         const Mat4 toScreen = shown->graphic->object().worldMatrix();
         const glm::mat2 axes{Vec2(toScreen[0]), Vec2(toScreen[1])};
-        if (glm::abs(glm::determinant(axes)) > 1e-6f && shown->brush.clip.contains(point) &&
+        if (shown->opacity > Unseen && glm::abs(glm::determinant(axes)) > 1e-6f && shown->brush.clip.contains(point) &&
             shown->graphic->catches(glm::inverse(axes) * (point - Vec2(toScreen[3]))))
             return shown->graphic;
     }

@@ -18,10 +18,11 @@ private:
         Graphic* graphic;
         Brush brush;
         Layer layer;
-        int lift; // raised objects on its branch
+        int lift;      // raised objects on its branch
+        float opacity; // of its branch: one faded out takes no hits, however its own colour is
     };
 
-    void gather(const Object& object, Brush brush, Layer layer, int lift);
+    void gather(const Object& object, Brush brush, Layer layer, int lift, float opacity);
 
     std::vector<Shown> shown_;
 };

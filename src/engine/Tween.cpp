@@ -115,6 +115,12 @@ void Tweener::stop() {
         stopOldest();
 }
 
+void Tweener::stop(Channel channel) {
+    for (const auto& motion : target_.stage().tweens.motions_)
+        if (motion->target.get() == &target_ && motion->channel == channel)
+            motion->over = true;
+}
+
 void Tweener::stopOldest() {
     for (const auto& motion : target_.stage().tweens.motions_)
         if (motion->target.get() == &target_ && !std::exchange(motion->over, true))

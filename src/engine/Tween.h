@@ -62,6 +62,7 @@ public:
 
     bool busy() const;
     void stop();
+    void stop(Channel channel);
     void stopOldest();
 
 private:

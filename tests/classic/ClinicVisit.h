@@ -18,6 +18,8 @@ enum FirstLevel { DirtLevel, FillLevel, ColorLevel, BracesLevel, ChangeLevel, Sh
 struct ClinicVisit : testing::Test {
     Player player;
 
+    explicit ClinicVisit(PlayerOptions options = {}) : player(std::move(options)) {}
+
     void enter(int level) {
         preferences().setInt("level", level);
         player.load("Dentist Game");

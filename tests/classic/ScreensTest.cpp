@@ -1,4 +1,5 @@
 #include "FrontDesk.h"
+#include "classic/OpenCloseTween.h"
 #include "classic/TasksIcon.h"
 #include "core/MyConstants.h"
 
@@ -27,6 +28,27 @@ TEST_F(ClinicScreens, OnlyTheFirstEntryHasASplash) {
     EXPECT_FALSE(player.sees("splashimg"));
     EXPECT_TRUE(ui().clinic->active());
     EXPECT_TRUE(player.canPress("TapToStart"));
+}
+
+// The sheet that hides the clinic while a level is made ready carries the mascot, which must be gone before the level
+// shows through, or it would hang over the teeth like a ghost.
+TEST_F(ClinicScreens, TheMascotLeavesBeforeTheLevelShowsThrough) {
+    arrive();
+    waitFor("TapToStart");
+    player.tap("TapToStart");
+    bool mascotShown = false;
+    int framesSeeingTheLevel = 0;
+    for (int frame = 0; frame < 600 && framesSeeingTheLevel < 30; ++frame) {
+        player.frame();
+        const bool mascot = player.sees("ui/mascot");
+        mascotShown |= mascot;
+        if (GameManager::instance->GamePlayCam->active() && ui().FadePanel->object().opacity < 0.95f) {
+            EXPECT_FALSE(mascot) << "at a sheet of " << ui().FadePanel->object().opacity;
+            ++framesSeeingTheLevel;
+        }
+    }
+    EXPECT_TRUE(mascotShown);
+    EXPECT_EQ(framesSeeingTheLevel, 30);
 }
 
 TEST_F(ClinicScreens, TheHudCentresTheTasksWithTheirCounts) {

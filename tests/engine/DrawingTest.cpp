@@ -109,10 +109,12 @@ TEST_F(Outlines, StayBehindWhatCoversTheirMesh) {
     add(tube({{0, 0, 0}, {0, -0.17f, 0}}, {0.125f}, 12), sleeve);
     add(tube({{0, -0.2f, 0}, {0, -0.53f, 0}}, {0.075f}, 12), arm);
     look();
-    const auto darkness = [&](Vec3 at) { return glm::length(Vec3(sleeve)) - glm::length(colourAt(camera.toScreen(at))); };
+    const auto darkness = [&](Vec3 at) {
+        return glm::length(Vec3(sleeve)) - glm::length(colourAt(camera.toScreen(at)));
+    };
 
     for (const float side : {-1.f, 1.f}) {
-        for (const float depth : {0.f, 0.005f, 0.01f, 0.014f}) { // into the arm from its outline
+        for (const float depth : {0.f, 0.005f, 0.01f, 0.014f}) {          // into the arm from its outline
             for (const float y : {0.02f, -0.05f, -0.12f, -0.18f, -0.21f}) // to near the hem
                 EXPECT_LT(darkness({side * (0.075f - depth), y, 0}), 0.25f) << side << " " << depth << " " << y;
             EXPECT_GT(darkness({side * (0.075f - depth), -0.4f, 0}), 0.4f) << side << " " << depth;
@@ -135,10 +137,14 @@ TEST_F(Outlines, InFrontHideThoseBehind) {
     }
 }
 
-TEST(Assets, AMissingOneNamesItselfAndEndsTheGame) {
-    Player player({.scenes = {{"Broken", [](Scene&) { sprite("ui/no_such_thing"); }}}});
-    EXPECT_THAT([&] { player.frame(); }, testing::ThrowsMessage<std::exception>(testing::HasSubstr("no_such_thing")));
-    EXPECT_TRUE(app().failed() && app().quitting());
+// A misspelt name fails the test that meets it, once; the shipped game plays on and draws nothing for it.
+TEST(Assets, AMissingOneFailsTheTestButNotTheGame) {
+    Player player(
+        {.scenes = {{"Broken", [](Scene& scene) { scene.add("Ghost").attach<Image>(sprite("ui/no_such_thing")); }}}});
+    EXPECT_THAT([&] { player.frame(); }, testing::ThrowsMessage<std::exception>(testing::HasSubstr("missing asset")));
+    EXPECT_NO_THROW(player.frame());
+    EXPECT_FALSE(app().failed() || app().quitting());
+    EXPECT_EQ(sprite("ui/no_such_thing").size(), Vec2(0));
 }
 
 } // namespace

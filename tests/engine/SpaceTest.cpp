@@ -39,6 +39,24 @@ TEST_F(Space3d, ARayMeetsTheNearestFrontWithinReachAndOnItsLayer) {
     EXPECT_EQ(castRay({{-0.4f, -0.2f, 0}, {0, 0, 1}}, 10)->object().name, "Near");
 }
 
+TEST(Wiping, TakesAwayJustTheTrianglesLeftBareAndKeepsTheOrderOfTheRest) {
+    Mesh cloth = surface(8, 1, [](float u, float v) { return Vec3(8 * u, v, 0); }); // a strip of unit squares
+    const std::vector<Mesh::Index> whole = cloth.indices();
+    cloth.wipeAround(0, {0.2f, 0.2f, 0}); // the first square's corner
+    const int changes = cloth.changes();
+    cloth.removeWipedTriangles();
+    EXPECT_LT(cloth.triangleCount(), 16);
+    EXPECT_GT(cloth.triangleCount(), 12) << "a soft edge of the wipe still shows";
+    EXPECT_EQ(cloth.changes(), changes + 1);
+    for (int triangle = 0; triangle < cloth.triangleCount(); ++triangle)
+        EXPECT_TRUE(std::ranges::any_of(std::span(&cloth.indices()[3 * triangle], 3),
+                                        [&](Mesh::Index corner) { return cloth.vertices()[corner].cover >= 0.1f; }));
+    EXPECT_TRUE(std::ranges::equal(cloth.indices(), std::span(whole).last(cloth.indices().size())));
+
+    cloth.removeWipedTriangles();
+    EXPECT_EQ(cloth.changes(), changes + 1) << "nothing more to take";
+}
+
 TEST_F(Space3d, EveryShapeFacesOutward) {
     const auto circle = [](float angle) { return Vec2(std::sin(angle), std::cos(angle)); };
     for (const Mesh& shape :

@@ -40,6 +40,22 @@ TEST_F(Touch, APressGoesToTheTopmostImageAndUpToItsBinding) {
     EXPECT_THAT(events, ElementsAre("Group", "up", "click", "Raised", "up", "click"));
 }
 
+// A clear veil still takes the presses meant for what lies behind it, but not once its branch has faded out.
+TEST_F(Touch, APanelFadedOutTakesNoPressButAClearVeilDoes) {
+    listen(box(scene, "Room", {0, 0}).object());
+    Object& panel = scene.add("Panel");
+    Image& veil = box(panel, "Veil", {0, 0});
+    veil.color = Clear;
+    listen(veil.object());
+    player.frame();
+    player.tap(Vec2(0));
+    panel.opacity = 0.01f;
+    player.tap(Vec2(0));
+    panel.opacity = 0;
+    player.tap(Vec2(0));
+    EXPECT_THAT(events, ElementsAre("Veil", "up", "click", "Veil", "up", "click", "Room", "up", "click"));
+}
+
 TEST_F(Touch, ThePressedObjectKeepsTheDragWhateverBecomesOfIt) {
     Image& tool = box(scene, "Tool", {0, 0});
     listen(tool.object());

@@ -22,6 +22,20 @@ TEST_F(WorkshopTest, OutsideTheCareerEitherWorkshopPassesTheTurnOn) {
     }
 }
 
+// The workshop takes every press while it closes: it stays in sight until then, and then the room takes them.
+TEST_F(WorkshopTest, OnceTheClosingWorkshopIsOutOfSightTheNextToolComesAlong) {
+    for (const auto& [scene, lastTool, workshop] :
+         {std::tuple{"GameplayMain_ToothCrown", "Brace", "CrownWorkshop"},
+          {"GameplayMain_ToothReplace", "NewTooth", "ReplacementWorkshop"}}) {
+        SCOPED_TRACE(scene);
+        player.load(scene);
+        Object& tool = playUpTo(lastTool);
+        player.drag(placeOf(tool), {0, 40});
+        ASSERT_TRUE(player.waitUntil([&] { return !player.sees(workshop); }));
+        EXPECT_TRUE(follows("TweezerWoodTool"));
+    }
+}
+
 struct Visit {
     std::string scene;
     std::string workshop;

@@ -250,8 +250,8 @@ TEST_F(SavedProgress, AStoreThatCannotBeReadAtAllIsLeftInPlaceAndTheGamePlaysOn)
     EXPECT_EQ(coins, 77);
 }
 
-// A store whose log cannot be written is opened again at the next save, and that save must not fold the log into a store
-// that has since been damaged: the next start is to find it as it was.
+// A store whose log cannot be written is opened again at the next save, and that save must not fold the log into a
+// store that has since been damaged: the next start is to find it as it was.
 TEST_F(SavedProgress, ASaveThatFindsTheStoreDamagedLeavesItAsItWas) {
     Player player({.dataFolder = folder});
     player.load("MainMenu");
@@ -276,7 +276,21 @@ TEST_F(SavedProgress, ASaveThatFindsTheStoreDamagedLeavesItAsItWas) {
     EXPECT_TRUE(fs::exists(log) && fs::file_size(log) > 0);
 }
 
-enum class Thing { Pipe, Folder, Socket, Device };
+// Another program may keep wider integers than the game's.
+TEST_F(SavedProgress, AStoredIntegerBeyondTheGamesRangeReadsClamped) {
+    playOnce();
+    const std::pair<const char*, int> stored[]{
+        {"9223372036854775807", INT_MAX}, {"-9223372036854775808", INT_MIN}, {"2147483648", INT_MAX}};
+    for (const auto& [written, read] : stored) {
+        SCOPED_TRACE(written);
+        EXPECT_EQ(query(file, toText("UPDATE preferences SET value = ", written, " WHERE key = 'coins' RETURNING 1")),
+                  "1");
+        EXPECT_EQ(startAndPlay(), "");
+        EXPECT_EQ(coins, read);
+    }
+}
+
+enum class Thing { Pipe, Folder, Socket, Device, LinkToNowhere, LinkToItself };
 
 struct Obstacle {
     const char* name;
@@ -295,6 +309,8 @@ struct NoPlainFile : SavedProgress, testing::WithParamInterface<Obstacle> {
         case Thing::Pipe: ASSERT_EQ(mkfifo(path.c_str(), 0644), 0); break;
         case Thing::Folder: fs::create_directory(path); break;
         case Thing::Device: fs::create_symlink("/dev/null", path); break;
+        case Thing::LinkToNowhere: fs::create_symlink("nowhere/at/all", path); break;
+        case Thing::LinkToItself: fs::create_symlink(fs::path(path).filename(), path); break;
         case Thing::Socket: {
             const int end = socket(AF_UNIX, SOCK_STREAM, 0);
             sockaddr_un address{.sun_family = AF_UNIX, .sun_path = {}};
@@ -312,13 +328,13 @@ TEST_P(NoPlainFile, IsMovedOutOfTheWayWithoutWaitingOnItAndTheGameSaves) {
     if (besideTheStore())
         playOnce();
     putInPlace();
-    const fs::file_type type = fs::status(obstacle()).type();
+    const fs::file_type type = fs::symlink_status(obstacle()).type();
     const std::string said = startAndPlay();
     EXPECT_EQ(linesSaying(said, "that is no plain file"), besideTheStore()) << said;
     EXPECT_EQ(linesSaying(said, "saved progress is no plain file"), !besideTheStore()) << said;
-    EXPECT_EQ(fs::status(aside + GetParam().ending).type(), type);
+    EXPECT_EQ(fs::symlink_status(aside + GetParam().ending).type(), type);
     EXPECT_EQ(coins, besideTheStore() ? 77 : 0);
-    EXPECT_EQ(fs::exists(aside), !besideTheStore());
+    EXPECT_EQ(fs::exists(fs::symlink_status(aside)), !besideTheStore());
     playOnce(78);
     startAndPlay();
     EXPECT_EQ(coins, 78);
@@ -337,7 +353,7 @@ TEST_P(NoPlainFile, InAFolderThatIsOnlyReadLeavesTheGameInMemory) {
             _exit(2);
         const std::string said = startAndPlay();
         const bool right = linesSaying(said, "cannot be moved") == 1 && linesSaying(said, "cannot be saved") == 1 &&
-                           fs::exists(obstacle());
+                           fs::exists(fs::symlink_status(obstacle()));
         _exit(right ? 0 : 1);
     }
     int status = -1;
@@ -353,7 +369,11 @@ INSTANTIATE_TEST_SUITE_P(Kinds, NoPlainFile,
                                          Obstacle{"PipeAsTheLog", "-wal", Thing::Pipe},
                                          Obstacle{"DeviceAsTheLog", "-wal", Thing::Device},
                                          Obstacle{"FolderAsTheSharedMemory", "-shm", Thing::Folder},
-                                         Obstacle{"SocketAsTheJournal", "-journal", Thing::Socket}),
+                                         Obstacle{"SocketAsTheJournal", "-journal", Thing::Socket},
+                                         Obstacle{"LinkToNowhereAsTheStore", "", Thing::LinkToNowhere},
+                                         Obstacle{"LinkToItselfAsTheStore", "", Thing::LinkToItself},
+                                         Obstacle{"LinkToNowhereAsTheLog", "-wal", Thing::LinkToNowhere},
+                                         Obstacle{"LinkToItselfAsTheSharedMemory", "-shm", Thing::LinkToItself}),
                          [](const auto& obstacle) { return obstacle.param.name; });
 
 } // namespace

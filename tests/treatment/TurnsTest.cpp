@@ -78,6 +78,34 @@ TEST_F(Turns, TheSuctionDrainsTheMouthOnceEvenIfItMeetsTheWaterAgainAndTheWaterC
     EXPECT_EQ(player.object("MouthWater").localScale.x, 1);
 }
 
+struct Retry {
+    const char* scene;
+    const char* tool;
+    const char* target;
+
+    friend void PrintTo(const Retry& retry, std::ostream* out) { *out << retry.tool; }
+};
+
+class ARetry : public TreatmentVisit, public testing::WithParamInterface<Retry> {};
+
+// A child who misses tries again at once: the tool is caught on its way home, while the mouth still zooms back.
+TEST_P(ARetry, CatchesTheToolOnItsWayHome) {
+    const Retry& retry = GetParam();
+    player.load(retry.scene);
+    playUntilTurnOf(retry.tool);
+    const Vec2 home = placeOf(retry.tool);
+    player.drag(home, home + Vec2(0, 120));
+    player.frame();
+    ASSERT_TRUE(carryTo(retry.tool, retry.target));
+    player.wait(0.5f);
+    EXPECT_GT(glm::distance(placeOf(retry.tool), home), 150) << "it went home";
+}
+
+INSTANTIATE_TEST_SUITE_P(Tools, ARetry,
+                         testing::Values(Retry{"GameplayCareerMode_3", "InjectionTool", "InjectionCollider"},
+                                         Retry{"GameplayCareerMode_1", "SprayTool", "SprayCollider"},
+                                         Retry{"GameplayCareerMode_2", "TweezerWoodTool", "WoodCollider"}));
+
 } // namespace
 
 } // namespace plombix

@@ -5,6 +5,7 @@
 #include <stb/stb_image.h>
 #include <stb/stb_image_write.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace plombix {
@@ -16,8 +17,11 @@ Bitmap Bitmap::load(const std::filesystem::path& png) {
     return std::move(*bitmap);
 }
 
-std::optional<Bitmap> Bitmap::tryLoad(const std::filesystem::path& png) {
+std::optional<Bitmap> Bitmap::tryLoad(const std::filesystem::path& png, int largestSide) {
     Bitmap bitmap;
+    if (!stbi_info(png.c_str(), &bitmap.size.x, &bitmap.size.y, nullptr) ||
+        std::max(bitmap.size.x, bitmap.size.y) > largestSide)
+        return std::nullopt;
     const std::unique_ptr<stbi_uc, decltype(&stbi_image_free)> bytes(
         stbi_load(png.c_str(), &bitmap.size.x, &bitmap.size.y, nullptr, 4), stbi_image_free);
     if (!bytes)

@@ -3,6 +3,7 @@
 #include "engine/Math.h"
 
 #include <filesystem>
+#include <limits>
 #include <optional>
 #include <vector>
 
@@ -16,7 +17,9 @@ struct Bitmap {
     explicit Bitmap(glm::ivec2 size) : size(size), pixels(static_cast<size_t>(size.x) * size.y, Pixel(0)) {}
 
     static Bitmap load(const std::filesystem::path& png);
-    static std::optional<Bitmap> tryLoad(const std::filesystem::path& png); // none when it cannot be read
+    // None when it cannot be read, or is wider or taller than `largestSide`, which is then left undecoded.
+    static std::optional<Bitmap> tryLoad(const std::filesystem::path& png,
+                                         int largestSide = std::numeric_limits<int>::max());
     void save(const std::filesystem::path& png) const;
 
     Pixel& at(int x, int y) { return pixels[static_cast<size_t>(y) * size.x + x]; }

@@ -3,8 +3,11 @@
 #include "engine/host/Mixer.h"
 
 #include <SDL.h>
+#include <pwd.h>
+#include <unistd.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <thread>
 
 namespace plombix {
@@ -41,9 +44,20 @@ std::optional<Key> keyOf(const SDL_KeyboardEvent& event) {
 Desktop::Desktop(const std::string& title, bool fullscreen)
     : window_(Window::onDesktop(title, fullscreen)), speaker_(std::async(std::launch::async, Mixer::open)) {}
 
+// Where the desktop keeps each user's data: the folder that XDG_DATA_HOME names by its full path, or else the one in
+// the home folder, which the system's list of users knows where HOME is not set. The folder is made, and its failures
+// named, when progress is first saved.
 std::filesystem::path Desktop::userDataFolder(const std::string& gameName) {
-    const std::unique_ptr<char, decltype(&SDL_free)> folder(SDL_GetPrefPath(nullptr, gameName.c_str()), SDL_free);
-    return folder ? std::filesystem::path(folder.get()) : std::filesystem::path("/dev/null") / gameName;
+    if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data == '/')
+        return std::filesystem::path(data) / gameName;
+    const char* home = std::getenv("HOME");
+    if (!home || !*home) {
+        const passwd* user = getpwuid(getuid());
+        home = user ? user->pw_dir : nullptr;
+    }
+    if (!home || !*home)
+        throw EngineError("no home folder is known to keep progress in; name one with --data-dir");
+    return std::filesystem::path(home) / ".local/share" / gameName;
 }
 
 AppSettings Desktop::equip(AppSettings settings) {

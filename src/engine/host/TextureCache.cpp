@@ -24,8 +24,9 @@ const std::vector<Rect>& TextureCache::Slot::solid() {
     return solid_;
 }
 
-// Left to itself, the GNU allocator keeps every decoding thread's picture buffers for good.
 TextureCache::TextureCache() {
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &largestSide_);
+    // Left to itself, the GNU allocator keeps every decoding thread's picture buffers for good.
 #ifdef __GLIBC__
     mallopt(M_MMAP_THRESHOLD, 256 << 10);
 #endif
@@ -41,8 +42,8 @@ TextureCache::Slot& TextureCache::slotFor(const std::filesystem::path& file) {
     Slot& slot = entry->second;
     if (isNew) {
         slot.file_ = &file;
-        slot.picture_ = std::async(std::launch::async, [&file] {
-            std::optional<Bitmap> picture = Bitmap::tryLoad(file);
+        slot.picture_ = std::async(std::launch::async, [&file, largestSide = largestSide_] {
+            std::optional<Bitmap> picture = Bitmap::tryLoad(file, largestSide);
             std::vector<Rect> solid = picture ? solidParts(*picture) : std::vector<Rect>();
             return std::pair(std::move(picture), std::move(solid));
         });

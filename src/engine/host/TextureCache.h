@@ -22,7 +22,8 @@ public:
     private:
         friend class TextureCache;
 
-        std::future<std::pair<std::optional<Bitmap>, std::vector<Rect>>> picture_; // none when it cannot be read
+        // None when it cannot be read, or is too large for the device.
+        std::future<std::pair<std::optional<Bitmap>, std::vector<Rect>>> picture_;
         const std::filesystem::path* file_ = nullptr;
         std::vector<Rect> solid_;
         std::optional<Texture> texture_;
@@ -42,6 +43,7 @@ private:
     Slot& slotFor(const std::filesystem::path& file);
 
     Typesetter typesetter_;
+    GLint largestSide_ = 0; // of a texture on this device: a larger picture is a damaged one
     std::map<const std::filesystem::path*, Slot> sprites_; // by a path in a Sprite::Info, which never moves
     std::list<std::pair<Lettering, Slot>> texts_;
     uint64_t frame_ = 0;

@@ -33,6 +33,20 @@ void Mesh::wipeAround(int triangle, Vec3 point) {
     ++changes_;
 }
 
+void Mesh::removeWipedTriangles() {
+    constexpr float Unseen = 0.1f; // of the material, at most
+    const auto bare = [this](Index corner) { return vertices_[corner].cover < Unseen; };
+    std::vector<Index> kept;
+    kept.reserve(indices_.size());
+    for (size_t first = 0; first < indices_.size(); first += 3)
+        if (const std::span corners(&indices_[first], 3); !std::ranges::all_of(corners, bare))
+            kept.insert(kept.end(), corners.begin(), corners.end());
+    if (kept.size() != indices_.size()) {
+        indices_ = std::move(kept);
+        ++changes_;
+    }
+}
+
 Mesh Mesh::at(Vec3 offset) const {
     return with([&](Vertex& vertex) { vertex.position += offset; });
 }

@@ -35,6 +35,9 @@ public:
     // softly beyond it, so that taking the triangle away leaves no hard edge.
     void wipeAround(int triangle, Vec3 point);
     bool wiped() const { return wiped_; }
+    // Takes away the triangles that wiping has left with next to nothing at every corner, so that what is counted
+    // is what shows. The other triangles keep their order.
+    void removeWipedTriangles();
     // Counts the changes, so that a copy on the device can tell when it is behind.
     int changes() const { return changes_; }
 

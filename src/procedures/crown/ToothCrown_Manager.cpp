@@ -25,7 +25,7 @@ void ToothCrown_Manager::ToolOut() {
 Routine ToothCrown_Manager::GameplayEnd() {
     _dentistManager->ChangeToothSprite();
     co_await seconds(0.7f);
-    tween(popup).moveToY(WorkshopAway, local(0.7f, Ease::OutBack));
+    tween(popup).moveToY(WorkshopAway, local(WorkshopLeaving, Ease::OutBack));
     co_await seconds(0.6f);
     if (inCareer()) {
         _dentistManager->callLater("GameFinished", 1);

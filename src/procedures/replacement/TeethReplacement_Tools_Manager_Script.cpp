@@ -51,7 +51,7 @@ void Sequencer::ToolClose() {
 Routine Sequencer::GameplayEnd_E() {
     co_await seconds(0.7f);
     _dentistManager->ChangeToothSprite();
-    tween(popup).moveToY(WorkshopAway, local(0.7f, Ease::OutBack));
+    tween(popup).moveToY(WorkshopAway, local(WorkshopLeaving, Ease::OutBack));
     co_await seconds(0.6f);
     if (inCareer())
         _dentistManager->callLater("GameFinished", 1);

@@ -71,12 +71,14 @@ Object& addToothPliers(Object& tooth, int position) {
     return plier;
 }
 
-void addLumps(Object& tooth, const SharedMesh& enamel) {
+// On a corner tooth, toward the middle of the mouth: there the face turns to the camera and the tool, so that the
+// tartar shows whole within the tooth's outline and every part of it can be reached.
+void addLumps(Object& tooth, const SharedMesh& enamel, float towardMiddle) {
     Object& shaped = addModel(tooth, "shaped", enamel, Enamel).setActive(false);
     const Mesh lump = mouth::lump();
     const auto addLump = [&](const char* name, Vec2 at) -> Object& {
         const SharedMesh own = share(lump);
-        Object& piece = addModel(shaped, name, own, Tartar, Vec3(at, Front));
+        Object& piece = addModel(shaped, name, own, Tartar, Vec3(at + Vec2(towardMiddle * 0.12f, 0), Front));
         piece.tag = nameOf(GPType::Shape);
         piece.attach<MeshCollider>(own, ShapeLayer);
         piece.attach<TeethIndicator>();
@@ -142,7 +144,7 @@ Object& addTooth(Object& set, Object& effects, int position) {
     parts.hole = addModel(tooth, "hole", mouth::toothWithCavity(sign), patterned("cavity")).setActive(false);
     addBracket(parts);
     if (const int column = position % mouth::TeethPerRow; column == 0 || column == mouth::TeethPerRow - 1)
-        addLumps(tooth, enamel);
+        addLumps(tooth, enamel, glm::sign(mouth::toothYaw(position)));
     return tooth;
 }
 

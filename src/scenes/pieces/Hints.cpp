@@ -27,6 +27,21 @@ private:
     bool held_ = false;
 };
 
+class Fading : public Script {
+public:
+    Fading(std::function<float()> amount, float leastFadeOut) : amount_(std::move(amount)), leastFadeOut_(leastFadeOut) {}
+
+private:
+    void onLateFrame() override {
+        const float amount = glm::clamp(amount_(), 0.f, 1.f);
+        const float slowest = leastFadeOut_ > 0 ? object().opacity - clock().delta / leastFadeOut_ : 0;
+        object().opacity = std::max(amount, slowest);
+    }
+
+    std::function<float()> amount_;
+    float leastFadeOut_;
+};
+
 } // namespace
 
 ScaleTween& pulse(Object& object, float swell) {
@@ -92,6 +107,10 @@ Object& showWhile(Object& shown, std::function<bool()> holds) {
     cue(*shown.parent(), std::move(holds), action(shown, &Object::setActive, true),
         action(shown, &Object::setActive, false));
     return shown.setActive(false);
+}
+
+void fadeWith(Object& object, std::function<float()> amount, float leastFadeOut) {
+    object.attach<Fading>(std::move(amount), leastFadeOut);
 }
 
 } // namespace plombix

@@ -23,4 +23,7 @@ void cue(Object& owner, std::function<bool()> holds, Action onBegin, Action onEn
 // From now on the hint or effect is shown exactly while that holds.
 Object& showWhile(Object& shown, std::function<bool()> holds);
 
+// From now on the object's opacity follows that amount, from 0 to 1; given a time, it fades out no quicker.
+void fadeWith(Object& object, std::function<float()> amount, float leastFadeOut = 0);
+
 } // namespace plombix

@@ -9,16 +9,6 @@ namespace plombix {
 
 namespace {
 
-class Fading : public Script {
-public:
-    explicit Fading(std::function<float()> amount) : amount_(std::move(amount)) {}
-
-private:
-    void onLateFrame() override { object().opacity = glm::clamp(amount_(), 0.f, 1.f); }
-
-    std::function<float()> amount_;
-};
-
 // On the wall beside the lamp, and above it in a tall window.
 void twinkle(Object& wall) {
     float beat = 0.9f;
@@ -32,6 +22,7 @@ void twinkle(Object& wall) {
 
 Object& cover(Object& parent, const std::string& name) {
     Object& root = parent.add(name).setActive(false);
+    root.opacity = 0; // until it comes in
     veil(root, "Veil", Clear);
     backdrop(root, "workshop/backdrop");
     twinkle(root);
@@ -48,7 +39,10 @@ Object& enteringBody(Object& root, Workshop::Entry entry) {
         entering = &body.attach<ScaleTween>(0.f, 1.f, Duration);
     entering->ease = Ease::OutQuad;
     entering->rewind();
-    fadeWith(root, [&body] { return body.localScale.x * (1 - body.localPosition.y / WorkshopAway); });
+    // The body is out of sight well before the slide ends, but the veil takes every press until then: the workshop
+    // stays faintly in sight for as long.
+    fadeWith(
+        root, [&body] { return body.localScale.x * (1 - body.localPosition.y / WorkshopAway); }, WorkshopLeaving);
     return body;
 }
 
@@ -90,10 +84,6 @@ Object& layTool(Object& parent, const std::string& name, Vec2 at, const Workshop
     picture(tool, look.sprite).object().setActive(false);
     tool.attach<Collider>(look.trigger.size(), look.trigger.centre()).setEnabled(false);
     return tool;
-}
-
-void fadeWith(Object& object, std::function<float()> amount) {
-    object.attach<Fading>(std::move(amount));
 }
 
 Particles& sparkleBurst(Object& parent, Vec2 at, Vec2 area) {

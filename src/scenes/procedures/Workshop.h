@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/Engine.h"
+#include "scenes/pieces/Hints.h"
 
 namespace plombix {
 
@@ -35,9 +35,6 @@ struct Workshop {
 
 // Its first child is its hidden held picture, and its trigger is switched off.
 Object& layTool(Object& parent, const std::string& name, Vec2 at, const WorkshopTool& look);
-
-// From now on the object's opacity follows that amount, from 0 to 1.
-void fadeWith(Object& object, std::function<float()> amount);
 
 // One puff of sparkles for each `play`.
 Particles& sparkleBurst(Object& parent, Vec2 at, Vec2 area = Vec2(90));

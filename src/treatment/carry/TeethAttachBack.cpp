@@ -20,8 +20,10 @@ void TeethAttachBack::ObjectBeginDrag() {
 }
 
 void TeethAttachBack::ObjectDrag() {
-    if (canMove)
-        object().setPosition(pointer().position());
+    if (!canMove)
+        return;
+    tween(object()).stop(Channel::Position); // caught on its way back to the cushion
+    object().setPosition(pointer().position());
 }
 
 void TeethAttachBack::ObjectPointerUp() {

@@ -27,7 +27,7 @@ void GumFillingTool::ObjectPointerUp() {
         return;
     letGo();
     hint->setActive(false);
-    start(reset());
+    reset();
 }
 
 void GumFillingTool::onContactEnter(Collider& other) {

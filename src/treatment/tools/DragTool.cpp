@@ -14,9 +14,9 @@ void DragTool::takeTurn() {
     pulse(true);
 }
 
-Routine DragTool::reset() {
-    co_await seconds(0.7f);
-    takeHits(true);
+void DragTool::followFinger(Vec2 shift) {
+    tween(object()).stop(Channel::Position);
+    object().setPosition(pointer().position() + shift);
 }
 
 void DragTool::resetWithSideTools() {
@@ -25,7 +25,8 @@ void DragTool::resetWithSideTools() {
 }
 
 Routine DragTool::resetBoth() {
-    co_await reset();
+    reset();
+    co_await seconds(0.7f);
     _gameplayMainManager->enableSideToolRaycasts();
 }
 

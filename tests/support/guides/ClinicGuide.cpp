@@ -27,14 +27,6 @@ Vec2 toolPlace() {
     return Camera::main().toScreen(game().currentTool->position());
 }
 
-// Where on the screen the tool is when it points at this spot of the tooth's front.
-Vec2 toolPlaceFor(const Object& tooth, Vec2 spot) {
-    const Vec3 point(tooth.worldMatrix() * glm::vec4(spot, -0.2f, 1));
-    const Vec3 tool = game().currentTool->position();
-    const Vec2 around = glm::normalize(Vec2(point.x, point.z)) * glm::length(Vec2(tool.x, tool.z));
-    return Camera::main().toScreen({around.x, point.y, around.y});
-}
-
 // Not when the pliers have taken hold of a tooth, nor when a filling begun on the way hurts.
 bool steering() {
     return game().currentTool->active() && (game().gamePlay().type != GPType::Fill || painShown() < Careful);
@@ -87,12 +79,23 @@ void rub(Player& player, const Object& tooth) {
 
 } // namespace
 
+Vec2 toolPlaceFor(Vec3 point) {
+    const Vec3 tool = game().currentTool->position();
+    const Vec2 around = glm::normalize(Vec2(point.x, point.z)) * glm::length(Vec2(tool.x, tool.z));
+    return Camera::main().toScreen({around.x, point.y, around.y});
+}
+
 void steerTool(Player& player, const Object& tooth, Vec2 spot, float speed) {
+    steerToolTo(player, Vec3(tooth.worldMatrix() * glm::vec4(spot, -0.2f, 1)), speed,
+                [] { return game().nextTarget() != nullptr; });
+}
+
+void steerToolTo(Player& player, Vec3 point, float speed, const std::function<bool()>& worthIt) {
     if (!pointer().held())
         player.down(toolPlace());
     Vec2 feel(1); // how far the tool goes on the screen for each unit of a swipe, as far as the child has seen
-    for (int tries = 0; tries < 8 && game().nextTarget() && steering(); ++tries) {
-        const Vec2 gap = toolPlaceFor(tooth, spot) - toolPlace();
+    for (int tries = 0; tries < 8 && worthIt() && steering(); ++tries) {
+        const Vec2 gap = toolPlaceFor(point) - toolPlace();
         const Vec2 swipe(childlike(gap.x / feel.x), childlike(gap.y / feel.y));
         if (swipe == Vec2(0))
             return;

@@ -14,5 +14,9 @@ public:
 // Watches the tool and swipes, never finer than a child, until it points at that spot of the tooth's front. The finger
 // stays down.
 void steerTool(Player& player, const Object& tooth, Vec2 spot = Vec2(0), float speed = Player::FingerSpeed);
+// The same toward a point in the mouth, for as long as that is worth it.
+void steerToolTo(Player& player, Vec3 point, float speed, const std::function<bool()>& worthIt);
+// Where on the screen the tool is when it points at that point.
+Vec2 toolPlaceFor(Vec3 point);
 
 } // namespace plombix

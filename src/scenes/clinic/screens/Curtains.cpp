@@ -55,7 +55,10 @@ Object& loadingPicture(Object& parent) {
 OpenCloseTween& fadePanel(Object& parent) {
     Object& sheet = veil(parent, "FadePanel", palette::Blue).object();
     sheet.layer = Layer::Fade;
-    pulse(picture(sheet, "ui/mascot").object().setScale(1.2f), 1.08f).setEnabled(true);
+    Object& mascot = picture(sheet, "ui/mascot").object().setScale(1.2f);
+    pulse(mascot, 1.08f).setEnabled(true);
+    // It shows only while the sheet hides what is behind, or it would hang over the screen that shows through.
+    fadeWith(mascot, [&sheet] { return glm::smoothstep(0.95f, 1.f, sheet.opacity); });
     return sheet.attach<OpenCloseTween>(OpenCloseTween::Look::Veil, 0.9f); // the screens change 1 s in
 }
 
