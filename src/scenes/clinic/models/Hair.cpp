@@ -90,9 +90,33 @@ float curlyHairline(float around) {
     return framing(around, CurlyBrow, 76);
 }
 
+// Points along `path(t)`, for t from 0 to 1, from one end to the other and no further apart than `spacing`, however
+// unevenly `t` runs along it.
+std::vector<Vec3> spacedAlong(const std::function<Vec3(float t)>& path, float spacing) {
+    constexpr int Steps = 200;
+    std::vector<Vec3> line{path(0)};
+    std::vector<float> walked{0};
+    for (int step = 1; step <= Steps; ++step) {
+        line.push_back(path(float(step) / Steps));
+        walked.push_back(walked.back() + glm::distance(line[step - 1], line[step]));
+    }
+    const int count = 1 + static_cast<int>(std::ceil(walked.back() / spacing));
+    std::vector<Vec3> points;
+    for (int place = 0, step = 0; place < count; ++place) {
+        const float wanted = walked.back() * place / (count - 1);
+        while (step < Steps && walked[step + 1] < wanted)
+            ++step;
+        points.push_back(line[step]);
+    }
+    return points;
+}
+
 struct Curl {
     Vec3 centre;
     float size;
+
+    // Flattened toward the face: a soft lump rather than a bead.
+    Vec3 radii() const { return Vec3(1, 1, 0.8f) * size; }
 };
 
 // A ring round the edge of the mop as it is seen from the front, from ear to ear, and two rows over the brow. Each
@@ -106,51 +130,40 @@ std::vector<Curl> curlPlaces() {
         const float slant = glm::radians(88 * along);
         curls.push_back({overSkull({std::sin(slant), std::cos(slant), -0.1f}, Top + Mop - 0.5f * size), size});
     }
-    // `up` degrees over the hairline, from `spread` degrees round one side to as far round the other, spaced evenly
-    // along the line so that neighbours overlap by a share of their size however steeply it drops toward the ears.
-    // The lower row lies on the very edge of the mop and clear of the skin, so that nothing cuts its outline short.
+    // `up` degrees over the hairline, from `spread` degrees round one side to as far round the other. The curls are
+    // spaced evenly along the line, however steeply it drops toward the ears, and overlap by a quarter of their width,
+    // so that the mop shows nowhere between them. The lower row lies on the very edge of the mop and clear of the skin,
+    // so that nothing cuts its outline short.
     const auto row = [&](float spread, float up, float size, float sunk) {
-        const auto spot = [&](float around) {
+        const auto spot = [&](float t) {
+            const float around = spread * (2 * t - 1);
             return overSkull(onBall(Vec3(1), around, curlyHairline(std::abs(around)) - up), Top + Mop - sunk * size);
         };
-        constexpr int Steps = 200;
-        std::vector<Vec3> line;
-        std::vector<float> walked{0};
-        for (int step = 0; step <= Steps; ++step) {
-            line.push_back(spot(spread * (2.f * step / Steps - 1)));
-            if (step > 0)
-                walked.push_back(walked.back() + glm::distance(line[step - 1], line[step]));
-        }
-        const int count = 1 + static_cast<int>(std::ceil(walked.back() / (1.5f * size)));
-        for (int place = 0, step = 0; place < count; ++place) {
-            const float wanted = walked.back() * place / (count - 1);
-            while (step < Steps && walked[step + 1] < wanted)
-                ++step;
-            curls.push_back({line[step], size});
-        }
+        for (const Vec3& centre : spacedAlong(spot, 1.5f * size))
+            curls.push_back({centre, size});
     };
     row(104, -1, 0.22f, 0.25f);
     row(56, 20, 0.2f, 0.45f);
     return curls;
 }
 
-// A mop of round curls, as the drawn patients wear them: a bumpy outline of round lumps from ear to ear and over the
-// brow, round a smooth mass. Each curl is a whole ball, so that its outline runs round it unbroken and the light slides
-// over it; they grow smaller toward the ears, where bigger ones would stand out like wings. The mop is shaded where it
-// shows between them, and finer than the other styles' scalps so that the light on it stays smooth.
+// A mop of round curls, as the drawn patients wear them: a bumpy outline of soft round lumps from ear to ear and over
+// the brow, round a smooth mass. Each curl is a whole lump, so that its outline runs round it unbroken; they grow
+// smaller toward the ears, where bigger ones would stand out like wings. The mop is a little darker where it peeps
+// between them, and finer than the other styles' scalps so that the light on it stays smooth.
 Mesh curls(Color hair) {
     Mesh mop = scalp(curlyHairline, Thickness + Mop, 24).colored(Color(Vec3(hair) * 0.9f, 1));
     for (const Curl& curl : curlPlaces())
-        mop += ball({curl.size, curl.size, 0.8f * curl.size}, 20).colored(hair).at(curl.centre);
+        mop += ball(curl.radii(), 20).colored(hair).at(curl.centre);
     return mop;
 }
 
-// A dab on each curl on the side that the light comes from.
+// A dab on the few curls up on the side that the light comes from, as the drawn cards give the mop one gleam.
 Mesh curlGleams() {
     Mesh gleams;
     for (const Curl& curl : curlPlaces())
         if (curl.centre.x < -0.1f && curl.centre.x > -0.7f && curl.centre.y > 0.8f)
-            gleams += gleam(Vec3(1, 1, 0.8f) * curl.size + 0.005f, {-45, 68}, {-5, 50}, 18).at(curl.centre);
+            gleams += gleam(curl.radii() + 0.005f, {-45, 68}, {-5, 50}, 18).at(curl.centre);
     return gleams;
 }
 
