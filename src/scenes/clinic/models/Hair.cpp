@@ -142,7 +142,7 @@ std::vector<Curl> curlPlaces() {
         for (const Vec3& centre : spacedAlong(spot, 1.5f * size))
             curls.push_back({centre, size});
     };
-    row(104, -1, 0.22f, 0.25f);
+    row(104, 2, 0.22f, 0.25f);
     row(56, 20, 0.2f, 0.45f);
     return curls;
 }
