@@ -34,6 +34,7 @@ void Pointer::dispatch() {
         if (touch.kind == Touch::Up && held_)
             goUp(true);
     }
+    offerStrayPress();
 }
 
 void Pointer::letGo() {
@@ -46,7 +47,29 @@ void Pointer::goDown(Vec2 point) {
     position_ = pressPoint_ = point;
     held_ = wentDown_ = true;
     pressed_ = targetAt(point);
+    stray_ = !pressed_;
     send(PointerEvent::Down);
+}
+
+// A finger held since it pressed where nothing took it goes to a draggable thing that comes to take presses there, as
+// if it pressed that thing now: a child who presses a tool a moment before it listens again, and drags on, gets it. A
+// button never does, since a held finger must not click what turns up under it.
+void Pointer::offerStrayPress() {
+    if (!held_ || !stray_)
+        return;
+    Object* target = targetAt(pressPoint_);
+    if (!target || !std::ranges::all_of(target->all<PointerTarget>(), [](const PointerTarget* each) {
+            return !each->running() || each->takesStrayPress();
+        }))
+        return;
+    stray_ = false;
+    pressed_ = target;
+    send(PointerEvent::Down);
+    if (dragging_) {
+        send(PointerEvent::BeginDrag);
+        send(PointerEvent::Drag);
+    } else
+        pressPoint_ = position_;
 }
 
 void Pointer::goTo(Vec2 point) {
@@ -69,7 +92,7 @@ void Pointer::goUp(bool mayClick) {
         send(PointerEvent::Click);
     if (dragging_)
         send(PointerEvent::EndDrag);
-    dragging_ = false;
+    dragging_ = stray_ = false;
     pressed_ = {};
 }
 

@@ -38,6 +38,7 @@ private:
     };
 
     void goDown(Vec2 point);
+    void offerStrayPress();
     void goTo(Vec2 point);
     void goUp(bool mayClick);
     void send(PointerEvent event);
@@ -51,6 +52,7 @@ private:
     bool held_ = false;
     bool wentDown_ = false;
     bool dragging_ = false;
+    bool stray_ = false; // held since a press that went to nothing
 };
 
 } // namespace plombix

@@ -17,6 +17,8 @@ public:
     Action onEndDrag;
 
     virtual void handle(PointerEvent event);
+    // Whether a finger held since it pressed nothing may come to it: only one that is dragged.
+    virtual bool takesStrayPress() const { return onBeginDrag || onDrag; }
 };
 
 // A pointer target that dips while it is pressed.
@@ -25,6 +27,7 @@ public:
     bool interactable = true; // when false it still swallows the press
 
     void handle(PointerEvent event) override;
+    bool takesStrayPress() const override { return false; }
 
 private:
     void animate() override;

@@ -71,6 +71,29 @@ TEST_F(Touch, ThePressedObjectKeepsTheDragWhateverBecomesOfIt) {
     EXPECT_EQ(pointer().position(), Vec2(200, 0));
 }
 
+// A finger that pressed where nothing listened goes to a draggable thing that comes to listen there, and drags it at
+// once when it has moved on; a button that wakes under it is neither pressed nor clicked.
+TEST_F(Touch, AHeldFingerThatPressedNothingGoesToADragThatWakesUnderItButNotToAButton) {
+    Image& tool = box(scene, "Tool", {0, 0});
+    listen(tool.object());
+    Image& button = box(scene, "Button", {200, 0});
+    button.object().attach<Button>().onClick = [&] { events.push_back("Button"); };
+    tool.takesHits = button.takesHits = false;
+    player.frame();
+    player.down({200, 0});
+    button.takesHits = true;
+    player.frame();
+    player.up();
+    player.down({0, 0});
+    player.move({0, 150});
+    EXPECT_THAT(events, ElementsAre());
+    tool.takesHits = true;
+    player.frame();
+    EXPECT_THAT(events, ElementsAre("Tool", "begin"));
+    player.up();
+    EXPECT_THAT(events, ElementsAre("Tool", "begin", "up", "end"));
+}
+
 TEST_F(Touch, AWobblyPressOnAButtonsRimStillClicks) {
     Image& card = scene.add("Card").attach<Image>(Vec2(600), White);
     card.takesHits = true;

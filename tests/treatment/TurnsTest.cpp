@@ -88,17 +88,27 @@ struct Retry {
 
 class ARetry : public TreatmentVisit, public testing::WithParamInterface<Retry> {};
 
-// A child who misses tries again at once: the tool is caught on its way home, while the mouth still zooms back.
-TEST_P(ARetry, CatchesTheToolOnItsWayHome) {
+// A child who misses presses the tool again at once, while it is still deaf on its way home, and drags on to the
+// target: the tool comes to the finger as soon as it listens again, docks and does its work.
+TEST_P(ARetry, ThatBeginsWhileTheToolIsDeafStillCarriesItToItsTarget) {
     const Retry& retry = GetParam();
     player.load(retry.scene);
     playUntilTurnOf(retry.tool);
     const Vec2 home = placeOf(retry.tool);
+    const size_t targets = liveTargets(retry.target).size();
     player.drag(home, home + Vec2(0, 120));
-    player.frame();
-    ASSERT_TRUE(carryTo(retry.tool, retry.target));
+    player.wait(0.2f);
+    const Vec2 target = liveTargets(retry.target).at(0)->centre();
+    player.down(home);
+    player.glide(glm::mix(home, target, 0.1f), Player::FingerSpeed / 3);
+    EXPECT_LT(glm::distance(placeOf(retry.tool), home), 1) << "it listened before its rest was over";
+    player.glide(glm::mix(home, target, 0.6f), Player::FingerSpeed / 3);
+    ASSERT_LT(glm::distance(placeOf(retry.tool), player.finger()), 60) << "it stayed at home";
+    steer(player, player.object(retry.tool), target);
+    player.up();
     player.wait(0.5f);
     EXPECT_GT(glm::distance(placeOf(retry.tool), home), 150) << "it went home";
+    EXPECT_TRUE(player.waitUntil([&] { return liveTargets(retry.target).size() < targets; }, 8)) << "it did no work";
 }
 
 INSTANTIATE_TEST_SUITE_P(Tools, ARetry,

@@ -31,7 +31,7 @@ void TeethHoleRemoveTool::ObjectPointerUp() {
             pulse(true);
         hintParent->setActive(false);
     }
-    reset();
+    start(reset());
 }
 
 void TeethHoleRemoveTool::onContactEnter(Collider& other) {
@@ -71,7 +71,7 @@ Routine TeethHoleRemoveTool::DrillAnimE() {
         _gameplayMainManager->toolSelected = false;
     }
     co_await seconds(3);
-    reset();
+    co_await reset();
 }
 
 void TeethHoleRemoveTool::openInnerView() {

@@ -27,7 +27,7 @@ void GumFillingTool::ObjectPointerUp() {
         return;
     letGo();
     hint->setActive(false);
-    reset();
+    start(reset());
 }
 
 void GumFillingTool::onContactEnter(Collider& other) {

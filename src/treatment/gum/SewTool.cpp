@@ -25,7 +25,7 @@ void SewTool::ObjectPointerUp() {
     isBegin = false;
     if (canMove)
         letGo();
-    reset(); // after every release, since every press deafens it
+    start(reset()); // after every release, since every press deafens it
 }
 
 void SewTool::onContactEnter(Collider& other) {

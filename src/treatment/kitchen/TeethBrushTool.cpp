@@ -32,7 +32,7 @@ void TeethBrushTool::ObjectPointerUp() {
         putDown();
         pulse(true);
     }
-    reset();
+    start(reset());
 }
 
 void TeethBrushTool::onContactEnter(Collider& other) {
@@ -64,7 +64,7 @@ Routine TeethBrushTool::OneTeethProcessE() {
     canMove = true;
     if (++processedTeethCount == Stains) {
         start(MoveBackE());
-        reset();
+        start(reset());
     }
 }
 

@@ -14,6 +14,11 @@ void DragTool::takeTurn() {
     pulse(true);
 }
 
+Routine DragTool::reset() {
+    co_await seconds(0.7f);
+    takeHits(true);
+}
+
 void DragTool::followFinger(Vec2 shift) {
     tween(object()).stop(Channel::Position);
     object().setPosition(pointer().position() + shift);
@@ -25,8 +30,7 @@ void DragTool::resetWithSideTools() {
 }
 
 Routine DragTool::resetBoth() {
-    reset();
-    co_await seconds(0.7f);
+    co_await reset();
     _gameplayMainManager->enableSideToolRaycasts();
 }
 

@@ -18,16 +18,15 @@ protected:
     void onCreate() override;
 
     bool mayHandle() const { return canMove && !_gameplayMainManager->sideToolCollide; }
-    void followFinger(Vec2 shift = Vec2(0)); // taken on its way home, it stays in the finger
+    void followFinger(Vec2 shift = Vec2(0)); // and whatever tween was moving it gives way
     void takeHits(bool on) { imgOfTool->takesHits = on; }
     void seekContacts(bool on) { _boxCollider2D->setEnabled(on); }
     void pulse(bool on) { _tweenScaleOfTool->setEnabled(on); }
     void takeTurn(); // movable and pulsing
 
-    // A grab deafens the tool. Released, it takes a press again at once, even on its way home, so that a child who
-    // tries again straight away is not ignored.
-    void reset() { takeHits(true); }
-    Routine resetBoth();       // and wakes the side tools 0.7 s later, once it is home
+    // After a release the tool stays deaf for 0.7 s, so that it gets home undisturbed.
+    Routine reset();
+    Routine resetBoth();       // wakes the side tools with it
     void resetWithSideTools(); // deafens them first
 
     Ref<GameplayMainManager> _gameplayMainManager;

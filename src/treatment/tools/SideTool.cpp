@@ -10,7 +10,7 @@ void SideTool::ObjectDrag() {
 void SideTool::release(Vec2 pivot) {
     if (canMove)
         putDown(pivot);
-    reset();
+    start(reset());
 }
 
 void SideTool::setWorking(bool working) {

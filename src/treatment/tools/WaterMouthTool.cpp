@@ -39,7 +39,7 @@ Routine WaterMouthTool::MoveBackE() {
     co_await seconds(2);
     _gameplayMainManager->ResetMouthWater();
     setWorking(false);
-    reset();
+    start(reset());
 }
 
 } // namespace plombix
