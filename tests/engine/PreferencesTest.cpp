@@ -414,8 +414,9 @@ bool asAPlayer() {
 void letAPlayerIn(const fs::path& outer, const fs::path& folder) {
     using enum fs::perms;
     fs::permissions(outer, owner_all | group_read | group_exec | others_read | others_exec);
-    if (geteuid() == 0)
+    if (geteuid() == 0) {
         ASSERT_EQ(chown(folder.c_str(), Nobody, Nobody), 0);
+    }
 }
 
 // As after a run as another user, or a copy from a medium that is only read.

@@ -96,7 +96,10 @@ void Desktop::run(App& app) {
 // Only what has changed, or what the window has lost, is drawn again; and nothing into a window that has yet to
 // shrink back to what the device can draw.
 void Desktop::show(App& app) {
-    if (!window_.drawable() || (!changes_.changed(app) && !stale_))
+    if (!changes_.changed(app) && !stale_)
+        return;
+    fit(app); // the device sizes what it draws into by the window as it stands now, not as SDL last heard
+    if (!window_.drawable())
         return;
     stale_ = false;
     renderer_.draw(app);
@@ -132,13 +135,17 @@ void Desktop::handle(App& app, const SDL_Event& event) {
     }
 }
 
+void Desktop::fit(App& app) {
+    if (!window_.remeasure())
+        return;
+    window_.keepDrawable();
+    app.screen() = window_.screen();
+    stale_ = true;
+}
+
 // Not every change of size reaches SDL as one, so the window is measured afresh at every event of the window.
 void Desktop::handle(App& app, const SDL_WindowEvent& event) {
-    if (window_.remeasure()) {
-        window_.keepDrawable();
-        app.screen() = window_.screen();
-        stale_ = true;
-    }
+    fit(app);
     switch (event.event) {
     case SDL_WINDOWEVENT_EXPOSED:
     case SDL_WINDOWEVENT_SIZE_CHANGED: stale_ = true; break;

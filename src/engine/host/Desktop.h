@@ -30,6 +30,7 @@ private:
     void handle(App& app, const SDL_WindowEvent& event);
     void sleepWhileHidden(App& app);
     void show(App& app);
+    void fit(App& app); // lays the game out for the window as it stands, shrinking one too large to draw
     Vec2 toUnits(App& app, int x, int y) const;
 
     Window window_;
