@@ -94,7 +94,8 @@ std::vector<const MeshRenderer*> seenBy(const Camera& camera) {
 
 SpaceRenderer::SpaceRenderer(TextureCache& textures)
     : textures_(textures), plain_(VertexSource, fragmentSource("vec4(1)")),
-      textured_(VertexSource, fragmentSource(TexturePaint)), spreading_(VertexSource, SpreadingSource), wornDepth_(VertexSource, WornDepthSource) {}
+      textured_(VertexSource, fragmentSource(TexturePaint)), spreading_(VertexSource, SpreadingSource),
+      wornDepth_(VertexSource, WornDepthSource) {}
 
 void SpaceRenderer::draw(const Rect& view) {
     meshes_.forgetUnused();

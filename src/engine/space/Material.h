@@ -30,9 +30,7 @@ struct Material {
     bool spreads = false;
 
     bool textured() const { return texture || liveTexture; }
-    bool seeThrough() const {
-        return !spreads && (color.a < 1 || liveTexture || (texture && !texture.info()->opaque));
-    }
+    bool seeThrough() const { return !spreads && (color.a < 1 || liveTexture || (texture && !texture.info()->opaque)); }
 };
 
 } // namespace plombix
