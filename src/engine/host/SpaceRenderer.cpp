@@ -56,6 +56,21 @@ void main() {
            paint + ";}";
 }
 
+// A spreading material: solid where it has reached, with a damp shade along the front where it still flows.
+constexpr const char* SpreadingSource = R"(
+uniform sampler2D picture;
+uniform float alpha;
+in vec3 color;
+in vec2 texel;
+in float cover;
+out vec4 pixel;
+void main() {
+    float behindFront = texture(picture, texel, -0.8).a + alpha - 1.0;
+    if (alpha < 1.0 && behindFront < 0.0) discard;
+    float damp = alpha < 1.0 ? mix(0.8, 1.0, smoothstep(0.0, 0.2, behindFront)) : 1.0;
+    pixel = vec4(color * damp, 1) * cover;
+})";
+
 // Where a worn solid is still mostly there, it hides the outlines behind it.
 constexpr const char* WornDepthSource = R"(
 in float cover;
@@ -79,7 +94,8 @@ std::vector<const MeshRenderer*> seenBy(const Camera& camera) {
 
 SpaceRenderer::SpaceRenderer(TextureCache& textures)
     : textures_(textures), plain_(VertexSource, fragmentSource("vec4(1)")),
-      textured_(VertexSource, fragmentSource(TexturePaint)), wornDepth_(VertexSource, WornDepthSource) {}
+      textured_(VertexSource, fragmentSource(TexturePaint)), spreading_(VertexSource, SpreadingSource),
+      wornDepth_(VertexSource, WornDepthSource) {}
 
 void SpaceRenderer::draw(const Rect& view) {
     meshes_.forgetUnused();
@@ -98,7 +114,7 @@ void SpaceRenderer::draw(const Rect& view) {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     glDisable(GL_SCISSOR_TEST);
 
-    for (const Program* program : {&plain_, &textured_, &wornDepth_})
+    for (const Program* program : {&plain_, &textured_, &spreading_, &wornDepth_})
         light(*program, projection, camera);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
@@ -156,7 +172,7 @@ SpaceRenderer::Coat SpaceRenderer::coatOf(const MeshRenderer& model) {
 
 void SpaceRenderer::drawModel(const MeshRenderer& model) {
     const Material& material = model.material;
-    const Program& program = material.textured() ? textured_ : plain_;
+    const Program& program = material.spreads ? spreading_ : material.textured() ? textured_ : plain_;
     program.use();
     if (material.liveTexture) {
         tiles_.pictureOf(*material.liveTexture).bind();

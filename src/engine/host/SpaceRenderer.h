@@ -29,6 +29,7 @@ private:
     TextureCache& textures_;
     Program plain_;
     Program textured_;
+    Program spreading_;
     Program wornDepth_;
     MeshCache meshes_;
     TileRenderer tiles_{textures_};

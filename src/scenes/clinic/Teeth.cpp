@@ -34,8 +34,10 @@ void addMaterials(LevelManager& data) {
     overlay(GPType::Bling) = patterned("design/1");
     overlay(GPType::Change) = patterned("rotten");
     overlay(GPType::Dirt) = patterned("dirt");
-    overlay(GPType::Fill) = Enamel;
-    overlay(GPType::Fill).color.a = 0;
+    overlay(GPType::Fill) = {.color = Color(Vec3(Enamel.color), 0),
+                             .texture = sprite("clinic3d/filling"),
+                             .finish = Enamel.finish,
+                             .spreads = true};
     for (int design = 0; design < LevelManager::designCount; ++design) {
         data._teethDesigns.teethDesigns.push_back(patterned(toText("design/", design)));
         data._teethDesignsFaded.teethDesignsFaded.push_back(patterned(toText("design/", design), 0.5f));
