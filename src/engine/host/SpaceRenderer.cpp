@@ -6,6 +6,9 @@
 
 #include <glm/gtc/type_ptr.hpp>
 
+#include <initializer_list>
+#include <string_view>
+
 namespace plombix {
 
 namespace {
@@ -43,27 +46,29 @@ void main() {
 // A sprite is clear beyond the part that its texture holds.
 constexpr const char* TexturePaint = "texture(picture, texel, -0.8) * float(texel == clamp(texel, -0.005, 1.005))";
 
-std::string fragmentSource(const char* paint) {
-    return std::string(R"(
+// What every picture of a model is given.
+constexpr const char* FragmentInputs = R"(
 uniform sampler2D picture;
 uniform float alpha;
 in vec3 color;
 in vec2 texel;
 in float cover;
 out vec4 pixel;
-void main() {
-    pixel = vec4(color, 1) * alpha * cover * )") +
-           paint + ";}";
+)";
+
+std::string fragmentSource(std::initializer_list<std::string_view> parts) {
+    std::string source = FragmentInputs;
+    for (const std::string_view part : parts)
+        source.append(part);
+    return source;
+}
+
+std::string paintingSource(std::string_view paint) {
+    return fragmentSource({"void main() { pixel = vec4(color, 1) * alpha * cover * ", paint, "; }"});
 }
 
 // A spreading material: solid where it has reached, with a damp shade along the front where it still flows.
-constexpr const char* SpreadingSource = R"(
-uniform sampler2D picture;
-uniform float alpha;
-in vec3 color;
-in vec2 texel;
-in float cover;
-out vec4 pixel;
+constexpr const char* SpreadingMain = R"(
 void main() {
     float behindFront = texture(picture, texel, -0.8).a + alpha - 1.0;
     if (alpha < 1.0 && behindFront < 0.0) discard;
@@ -93,8 +98,8 @@ std::vector<const MeshRenderer*> seenBy(const Camera& camera) {
 } // namespace
 
 SpaceRenderer::SpaceRenderer(TextureCache& textures)
-    : textures_(textures), plain_(VertexSource, fragmentSource("vec4(1)")),
-      textured_(VertexSource, fragmentSource(TexturePaint)), spreading_(VertexSource, SpreadingSource),
+    : textures_(textures), plain_(VertexSource, paintingSource("vec4(1)")),
+      textured_(VertexSource, paintingSource(TexturePaint)), spreading_(VertexSource, fragmentSource({SpreadingMain})),
       wornDepth_(VertexSource, WornDepthSource) {}
 
 void SpaceRenderer::draw(const Rect& view) {
