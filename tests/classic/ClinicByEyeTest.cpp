@@ -117,7 +117,7 @@ Glance look(Eye& eye, GPType type) {
     for (size_t tooth = 0; tooth < teeth.size(); ++tooth) {
         const size_t area = glance.area[tooth];
         std::vector<Vec2>& undone = glance.undone[tooth];
-        if (type == GPType::Color && undone.size() * 40 < area && painted[tooth] * 12 > area && bare[tooth].size() * 5 > area)
+        if (type == GPType::Color && undone.size() * 40 < area && painted[tooth] * 40 > area && bare[tooth].size() * 5 > area)
             undone = bare[tooth]; // begun, and the marker gone with it
         if (undone.size() * 40 < area) // a speck or a sliver of an outline is no task
             undone.clear();
@@ -247,6 +247,11 @@ INSTANTIATE_TEST_SUITE_P(FirstLevels, ByEye,
 // Fillings among other tasks, where a rising pain makes the child pause before the hole is full.
 INSTANTIATE_TEST_SUITE_P(LaterFillings, ByEye,
                          testing::Combine(testing::Values(17, 77), testing::Values(Screen::Reference)));
+
+// A painted tooth that looks covered must also count as painted.
+INSTANTIATE_TEST_SUITE_P(LaterColoring, ByEye,
+                         testing::Combine(testing::Values(14),
+                                          testing::Values(Screen::Reference, Vec2(1536, 2048), Vec2(1920, 1080))));
 
 } // namespace
 } // namespace plombix

@@ -13,7 +13,9 @@ namespace {
 
 // A scene is one unit across, as a texture's coordinates are.
 constexpr float CellSize = 1.f / GridMaskCounter::CellsAcross;
-constexpr float DabSize = 2.2f * CellSize; // dabs overlap, so that no gaps show
+// Just wide enough that the turned dabs of painted neighbours leave no gap between them, and no wider: a wider dab
+// would hide the cells still bare beside it, and the tooth would look done long before it is.
+constexpr float DabSize = 1.6f * CellSize;
 constexpr float BrushRadius = 0.09f;
 
 void addCell(GridMaskCounter& counter, Vec2 at, Sprite dab) {
