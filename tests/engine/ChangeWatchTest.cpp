@@ -62,8 +62,9 @@ TEST(ChangeWatch, WhatItTakesForUnchangedLooksAsTheFrameBefore) {
     player.afterEachFrame = [&] {
         const bool seen = watch.changed(app());
         Bitmap picture = eye.look();
-        if (!seen && !before.pixels.empty())
+        if (!seen && !before.pixels.empty()) {
             ASSERT_TRUE(picture.pixels == before.pixels) << "at " << player.time() << " s of " << player.scene();
+        }
         ++(seen ? changed : still);
         before = std::move(picture);
     };
