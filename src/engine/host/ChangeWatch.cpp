@@ -99,6 +99,7 @@ void noteSpace(Notes& notes, std::vector<std::weak_ptr<const Mesh>>& meshes) {
         notes.add(material.finish);
         notes.add(material.farAway);
         notes.add(material.ink);
+        notes.add(material.spreads);
     }
     for (const TextureCamera* camera : TextureCamera::listed()) {
         notes.add(camera->object().worldMatrix());
