@@ -323,5 +323,9 @@ INSTANTIATE_TEST_SUITE_P(CornerColoring, ByEye,
                          testing::Combine(testing::Values(37, 40, 60),
                                           testing::Values(Screen::Reference, Vec2(1536, 2048), Vec2(1920, 1080))));
 
+// Tartar on a lower corner tooth, whose end toward the gum the camera looks down on.
+INSTANTIATE_TEST_SUITE_P(LowerCornerShaping, ByEye,
+                         testing::Combine(testing::Values(22, 38, 74), testing::Values(Screen::Reference)));
+
 } // namespace
 } // namespace plombix
