@@ -1,7 +1,9 @@
 #include "ClinicVisit.h"
+#include "classic/PointingTool.h"
 #include "engine/space/Camera.h"
 #include "support/Eye.h"
 
+#include <deque>
 #include <glm/gtx/intersect.hpp>
 
 namespace plombix {
@@ -11,6 +13,7 @@ constexpr float RubbingSpeed = 350;
 constexpr float Enough = 60; // seconds of play for one level
 constexpr float BearablePain = 0.6f;
 constexpr float SmallestMove = 30; // that a child's finger makes on purpose
+constexpr float CloseEnough = 8;   // between where the tool works and where the child wants it
 
 // What a task still leaves on a tooth, by its colour.
 bool looksUndone(GPType type, Bitmap::Pixel pixel) {
@@ -20,19 +23,40 @@ bool looksUndone(GPType type, Bitmap::Pixel pixel) {
         return (r > 150 && r - g > 20 && r - g < 80 && b < g - 60) || (g > 120 && g > r + 30 && g > b + 40);
     case GPType::Shape: // olive lumps
         return r > 80 && std::abs(r - g) < 30 && b < 0.6f * static_cast<float>(r);
-    case GPType::Fill: // a dark hole, with a violet glow until the filler first touches it
-        return std::max({r, g, b}) < 120 || (r > 120 && b > r + 20 && std::abs(r - g) < 15);
-    case GPType::Color: // the pale violet of a tooth that waits for its paint
-        return r > 120 && b > r + 20 && std::abs(r - g) < 15;
+    case GPType::Fill: // a dark hole, and the marker's glow until the filler first touches it (below)
+        return std::max({r, g, b}) < 120;
+    case GPType::Color: // the marker's glow alone (below), until the paint begins
+        return false;
     case GPType::Braces: // a purple ring where a bracket goes
         return b > g + 60 && r > g + 20;
     case GPType::Change: // a grey, rotten tooth
         return r > 70 && r < 200 && std::abs(r - g) < 25 && b > r + 5 && b < r + 40;
-    case GPType::Bling:
-        return false;
+    case GPType::Bling: return false;
     }
     return false;
 }
+
+// The pale violet that a marked tooth glows with, and that a shadow on the white can look like too.
+bool looksViolet(Bitmap::Pixel pixel) {
+    const int r = pixel.r, g = pixel.g, b = pixel.b;
+    return r > 120 && b > r + 20 && std::abs(r - g) < 15;
+}
+
+// How far a pixel leans to blue from grey.
+int violet(Bitmap::Pixel pixel) {
+    return pixel.b - (pixel.r + pixel.g) / 2;
+}
+
+// What the child has seen lately. A marker pulses between that violet and white; a shadow stays as it is.
+struct Sight {
+    Eye eye;
+    std::deque<Bitmap> before; // the last glances
+
+    bool pulses(int x, int y, Bitmap::Pixel now) const {
+        return std::ranges::any_of(
+            before, [&](const Bitmap& then) { return std::abs(violet(now) - violet(then.at(x, y))) >= 20; });
+    }
+};
 
 // Paint begun on a tooth, and the white still bare beside it.
 bool looksPainted(Bitmap::Pixel pixel) {
@@ -77,8 +101,14 @@ void cover(const Object& object, int mark, glm::ivec2 size, std::vector<int>& ma
     }
 }
 
+// The ring that shows where the tool points is open in its middle, and is seen through.
+bool seenThrough(const Object& object) {
+    const auto* tool = GameManager::instance->currentTool->find<PointingTool>();
+    return tool && tool->circle.get() == &object;
+}
+
 void coverAll(const Object& object, int mark, glm::ivec2 size, std::vector<int>& marks) {
-    if (!object.active())
+    if (!object.active() || seenThrough(object))
         return;
     if (const auto* model = object.find<MeshRenderer>(); model && model->enabled())
         cover(object, mark, size, marks);
@@ -95,12 +125,13 @@ std::vector<int> outlines(const std::vector<Ref<Object>>& teeth, glm::ivec2 size
     return owner;
 }
 
-Glance look(Eye& eye, GPType type) {
-    const Bitmap picture = eye.look();
+Glance look(Sight& sight, GPType type) {
+    Bitmap picture = sight.eye.look();
     const auto& teeth = GameManager::instance->teethPositions;
     const std::vector<int> owner = outlines(teeth, picture.size);
     Glance glance{std::vector<std::vector<Vec2>>(teeth.size()), std::vector<int>(teeth.size())};
     std::vector<std::vector<Vec2>> bare(teeth.size());
+    const bool markerShows = type == GPType::Color || type == GPType::Fill;
     std::vector<size_t> painted(teeth.size());
     constexpr int Step = 2;
     for (int y = 0; y < picture.size.y; y += Step)
@@ -110,6 +141,8 @@ Glance look(Eye& eye, GPType type) {
                 const Vec2 point = screen().toUnits(Vec2(x, y) + 0.5f);
                 if (looksUndone(type, picture.at(x, y)))
                     glance.undone[tooth].push_back(point);
+                else if (markerShows && looksViolet(picture.at(x, y)) && sight.pulses(x, y, picture.at(x, y)))
+                    glance.undone[tooth].push_back(point);
                 else if (type == GPType::Color && looksBare(picture.at(x, y)))
                     bare[tooth].push_back(point);
                 painted[tooth] += looksPainted(picture.at(x, y));
@@ -117,11 +150,15 @@ Glance look(Eye& eye, GPType type) {
     for (size_t tooth = 0; tooth < teeth.size(); ++tooth) {
         const size_t area = glance.area[tooth];
         std::vector<Vec2>& undone = glance.undone[tooth];
-        if (type == GPType::Color && undone.size() * 40 < area && painted[tooth] * 40 > area && bare[tooth].size() * 5 > area)
-            undone = bare[tooth]; // begun, and the marker gone with it
+        if (type == GPType::Color && undone.size() * 40 < area && painted[tooth] * 40 > area &&
+            bare[tooth].size() * 5 > area)
+            undone = bare[tooth];      // begun, and the marker gone with it
         if (undone.size() * 40 < area) // a speck or a sliver of an outline is no task
             undone.clear();
     }
+    sight.before.push_back(std::move(picture));
+    if (sight.before.size() > 3)
+        sight.before.pop_front();
     return glance;
 }
 
@@ -136,9 +173,9 @@ Vec3 pointOn(const Object& tooth, Vec2 seen) {
     for (int triangle = 0; triangle < mesh.triangleCount(); ++triangle) {
         const auto corner = [&](int which) { return mesh.vertices()[mesh.indices()[3 * triangle + which]].position; };
         Vec2 weights;
-        if (float distance = 0; glm::intersectRayTriangle(origin, direction, corner(0), corner(1), corner(2), weights,
-                                                          distance) &&
-                                distance > 0)
+        if (float distance = 0;
+            glm::intersectRayTriangle(origin, direction, corner(0), corner(1), corner(2), weights, distance) &&
+            distance > 0)
             nearest = std::min(nearest, distance);
     }
     if (nearest == std::numeric_limits<float>::max())
@@ -151,7 +188,7 @@ Vec3 pointOn(const Object& tooth, Vec2 seen) {
 // bar runs high, and waits for it to ebb.
 struct ChildByEye {
     Player& player;
-    Eye eye;
+    Sight sight;
     int tooth = -1; // the one it is busy with
 
     bool done() const { return player.sees("LevelCompletePanel"); }
@@ -172,14 +209,14 @@ struct ChildByEye {
                 player.waitUntil([] { return painShown() == 0; }, 5);
                 continue;
             }
-            const Glance glance = look(eye, type);
+            const Glance glance = look(sight, type);
             const auto most = std::ranges::max_element(glance.undone, {}, &std::vector<Vec2>::size);
             if (tooth < 0 || 2 * glance.undone[tooth].size() < most->size()) // it keeps to one tooth while it can
                 tooth = static_cast<int>(most - glance.undone.begin());
             const std::vector<Vec2>& spots = glance.undone[tooth];
             if (spots.empty()) { // nothing to be seen: perhaps something is still on its way
                 player.up();
-                player.wait(0.5f);
+                player.wait(0.35f); // not in step with a marker's pulse, so that the next glance sees it change
                 continue;
             }
             const Object& seen = *GameManager::instance->teethPositions[tooth];
@@ -202,10 +239,37 @@ struct ChildByEye {
         return left ? sorted[pick] : sorted[sorted.size() - 1 - pick];
     }
 
+    // Where the ring shows that the tool meets the teeth.
+    static std::optional<Vec2> working() {
+        const auto* tool = GameManager::instance->currentTool->find<PointingTool>();
+        if (!tool)
+            return std::nullopt;
+        return Camera::main().toScreen(tool->circle->position());
+    }
+
+    // It watches where the tool works, and moves the finger on by as much again as that falls short of the spot.
+    void nudgeToward(Vec2 spot) {
+        Vec2 feel(1); // how far the work moves on the screen for each unit that the finger moves
+        for (int nudge = 0; nudge < 4 && !done() && pointer().held(); ++nudge) {
+            const auto from = working();
+            if (!from || glm::distance(spot, *from) < CloseEnough)
+                return;
+            const Vec2 move = (spot - *from) / feel;
+            player.glide(glm::clamp(player.finger() + move, screen().view().min, screen().view().max), RubbingSpeed);
+            player.wait(0.2f);
+            if (const auto to = working())
+                for (const int axis : {0, 1})
+                    if (std::abs(move[axis]) > 1)
+                        feel[axis] = glm::clamp(((*to)[axis] - (*from)[axis]) / move[axis], 0.3f, 3.f);
+        }
+    }
+
     void rubToward(const Object& seen, Vec2 spot, GPType type) {
-        const Vec3 point = pointOn(seen, spot);
         const double before = player.time();
-        steerToolTo(player, point, RubbingSpeed, [this] { return !done(); });
+        steerToolTo(player, pointOn(seen, spot), RubbingSpeed, [this] { return !done(); });
+        if (type ==
+            GPType::Color) // the brush's ring lies on the tooth wherever it points; the others' only on what is left
+            nudgeToward(spot);
         if (player.time() == before) { // the tool is there already: a little wiggle on the spot
             const Vec2 finger = player.finger();
             player.glide(finger + Vec2(SmallestMove, 0), RubbingSpeed);
@@ -252,6 +316,16 @@ INSTANTIATE_TEST_SUITE_P(LaterFillings, ByEye,
 INSTANTIATE_TEST_SUITE_P(LaterColoring, ByEye,
                          testing::Combine(testing::Values(14),
                                           testing::Values(Screen::Reference, Vec2(1536, 2048), Vec2(1920, 1080))));
+
+// A corner tooth turns its face away from the middle of the mouth, and the brush meets its far side only at the end
+// of its arc.
+INSTANTIATE_TEST_SUITE_P(CornerColoring, ByEye,
+                         testing::Combine(testing::Values(37, 40, 60),
+                                          testing::Values(Screen::Reference, Vec2(1536, 2048), Vec2(1920, 1080))));
+
+// Tartar on a lower corner tooth, whose end toward the gum the camera looks down on.
+INSTANTIATE_TEST_SUITE_P(LowerCornerShaping, ByEye,
+                         testing::Combine(testing::Values(22, 38, 74), testing::Values(Screen::Reference)));
 
 } // namespace
 } // namespace plombix

@@ -16,7 +16,9 @@ constexpr float CellSize = 1.f / GridMaskCounter::CellsAcross;
 // Just wide enough that the turned dabs of painted neighbours leave no gap between them, and no wider: a wider dab
 // would hide the cells still bare beside it, and the tooth would look done long before it is.
 constexpr float DabSize = 1.6f * CellSize;
-constexpr float BrushRadius = 0.09f;
+// A corner tooth turns its far side away from the brush, which meets it there in no more than a sliver of its arc; a
+// brush this wide paints that side from strokes over the face it can see.
+constexpr float BrushRadius = 0.13f;
 
 void addCell(GridMaskCounter& counter, Vec2 at, Sprite dab) {
     Object& cell = counter.object().add("Cell", at);

@@ -74,11 +74,15 @@ Object& addToothPliers(Object& tooth, int position) {
 }
 
 // On a corner tooth, toward the middle of the mouth: there the face turns to the camera and the tool, so that the
-// tartar shows whole within the tooth's outline and every part of it can be reached.
-void addLumps(Object& tooth, const SharedMesh& enamel, float towardMiddle) {
+// tartar shows whole within the tooth's outline and every part of it can be reached. A lower tooth narrows toward the
+// gum where the camera looks down on it, so the lump on that end keeps nearer the middle of the tooth.
+void addLumps(Object& tooth, const SharedMesh& enamel, float towardMiddle, float rowSign) {
     Object& shaped = addModel(tooth, "shaped", enamel, Enamel).setActive(false);
+    constexpr float LowerGumReach = 0.65f;
     const Mesh lump = mouth::lump();
     const auto addLump = [&](const char* name, Vec2 at) -> Object& {
+        if (rowSign < 0 && at.y < 0)
+            at.y *= LowerGumReach;
         const SharedMesh own = share(lump);
         Object& piece = addModel(shaped, name, own, Tartar, Vec3(at + Vec2(towardMiddle * 0.12f, 0), Front));
         piece.tag = nameOf(GPType::Shape);
@@ -146,7 +150,7 @@ Object& addTooth(Object& set, Object& effects, int position) {
     parts.hole = addModel(tooth, "hole", mouth::toothWithCavity(sign), patterned("cavity")).setActive(false);
     addBracket(parts);
     if (const int column = position % mouth::TeethPerRow; column == 0 || column == mouth::TeethPerRow - 1)
-        addLumps(tooth, enamel, glm::sign(mouth::toothYaw(position)));
+        addLumps(tooth, enamel, glm::sign(mouth::toothYaw(position)), sign);
     return tooth;
 }
 
