@@ -150,13 +150,13 @@ struct WorkInReach : ClinicVisit, testing::WithParamInterface<int> {
         tool().setPosition(at);
     }
 
-    // Whether the line of aim of the tool lands on the task, ahead of it or to its left: elsewhere it can do
-    // nothing for the task, and no frame need be spent there.
+    // Whether the tool's line of aim lands on the task: elsewhere the tool can do nothing for it, and no frame need be
+    // spent there. Of the two axes along which tools work, it is the one that faces the teeth.
     bool aimsAtTheTask() const {
-        return std::ranges::any_of(std::array{Backward, Leftward}, [&](Vec3 axis) {
-            const auto hit = aim(tool(), axis, Beyond);
-            return hit && hit->object().tag == nameOf(type());
-        });
+        const Vec3 inward = holder().position() - tool().position();
+        const auto facing = [&](Vec3 axis) { return glm::dot(tool().rotation() * axis, inward); };
+        const auto hit = aim(tool(), std::ranges::max(std::array{Backward, Leftward}, {}, facing), Beyond);
+        return hit && hit->object().tag == nameOf(type());
     }
 
     // A frame at this pose, and more for as long as the work there goes on. The finger lets go while it hurts.
@@ -170,7 +170,7 @@ struct WorkInReach : ClinicVisit, testing::WithParamInterface<int> {
             }
             const float before = remainder();
             player.frame();
-            if (frame > 0 && remainder() == before)
+            if (remainder() == before)
                 return;
         }
     }
