@@ -9,11 +9,9 @@
 namespace plombix {
 namespace {
 
-constexpr float RubbingSpeed = 350;
 constexpr float Enough = 60; // seconds of play for one level
 constexpr float BearablePain = 0.6f;
-constexpr float SmallestMove = 30; // that a child's finger makes on purpose
-constexpr float CloseEnough = 8;   // between where the tool works and where the child wants it
+constexpr float CloseEnough = 8; // between where the tool works and where the child wants it
 
 // What a task still leaves on a tooth, by its colour.
 bool looksUndone(GPType type, Bitmap::Pixel pixel) {
@@ -101,9 +99,14 @@ void cover(const Object& object, int mark, glm::ivec2 size, std::vector<int>& ma
     }
 }
 
-// The ring that shows where the tool points is open in its middle, and is seen through.
+// The tool in hand, when it is one that works where it points and shows where with a ring.
+const PointingTool* pointingTool() {
+    return GameManager::instance->currentTool->find<PointingTool>();
+}
+
+// The ring is open in its middle, and is seen through.
 bool seenThrough(const Object& object) {
-    const auto* tool = GameManager::instance->currentTool->find<PointingTool>();
+    const PointingTool* tool = pointingTool();
     return tool && tool->circle.get() == &object;
 }
 
@@ -195,8 +198,6 @@ struct ChildByEye {
 
     GPType task() const { return GameManager::instance->gamePlay().type; } // the icon that pulses on the HUD
 
-    static float painShown() { return UIHandler::instance->painBar->fillAmount; }
-
     // Seconds of play that it took.
     double play() {
         const double start = player.time();
@@ -204,9 +205,9 @@ struct ChildByEye {
         while (!done() && player.time() - start < Enough) {
             const GPType type = task();
             const bool hurts = type == GPType::Fill || type == GPType::Change;
-            if (hurts && painShown() > BearablePain) {
+            if (hurts && ClinicVisit::painShown() > BearablePain) {
                 player.up();
-                player.waitUntil([] { return painShown() == 0; }, 5);
+                player.waitUntil([] { return ClinicVisit::painShown() == 0; }, 5);
                 continue;
             }
             const Glance glance = look(sight, type);
@@ -241,7 +242,7 @@ struct ChildByEye {
 
     // Where the ring shows that the tool meets the teeth.
     static std::optional<Vec2> working() {
-        const auto* tool = GameManager::instance->currentTool->find<PointingTool>();
+        const PointingTool* tool = pointingTool();
         if (!tool)
             return std::nullopt;
         return Camera::main().toScreen(tool->circle->position());
@@ -276,7 +277,7 @@ struct ChildByEye {
             player.glide(finger, RubbingSpeed);
         }
         if (type == GPType::Fill)
-            player.waitUntil([] { return painShown() > BearablePain; }, 1);
+            player.waitUntil([] { return ClinicVisit::painShown() > BearablePain; }, 1);
     }
 
     // The pliers have the tooth: to and fro, as the hand shows.

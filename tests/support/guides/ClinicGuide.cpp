@@ -10,8 +10,6 @@ namespace {
 
 const bool Announced = guides<ClinicGuide>({"Dentist Game"});
 
-constexpr float RubbingSpeed = 350;
-constexpr float SmallestMove = 30; // that a child's finger makes on purpose
 constexpr float BearablePain = 0.75f;
 constexpr float Careful = 0.4f; // where a careful child lets go of a filling
 
@@ -25,6 +23,13 @@ float painShown() {
 
 Vec2 toolPlace() {
     return Camera::main().toScreen(game().currentTool->position());
+}
+
+// Where on the screen the tool is when it points at that point.
+Vec2 toolPlaceFor(Vec3 point) {
+    const Vec3 tool = game().currentTool->position();
+    const Vec2 around = glm::normalize(Vec2(point.x, point.z)) * glm::length(Vec2(tool.x, tool.z));
+    return Camera::main().toScreen({around.x, point.y, around.y});
 }
 
 // Not when the pliers have taken hold of a tooth, nor when a filling begun on the way hurts.
@@ -78,12 +83,6 @@ void rub(Player& player, const Object& tooth) {
 }
 
 } // namespace
-
-Vec2 toolPlaceFor(Vec3 point) {
-    const Vec3 tool = game().currentTool->position();
-    const Vec2 around = glm::normalize(Vec2(point.x, point.z)) * glm::length(Vec2(tool.x, tool.z));
-    return Camera::main().toScreen({around.x, point.y, around.y});
-}
 
 void steerTool(Player& player, const Object& tooth, Vec2 spot, float speed) {
     steerToolTo(player, Vec3(tooth.worldMatrix() * glm::vec4(spot, -0.2f, 1)), speed,
