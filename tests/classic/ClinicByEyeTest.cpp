@@ -69,7 +69,7 @@ bool looksBare(Bitmap::Pixel pixel) {
 // the tooth's outline.
 struct Glance {
     std::vector<std::vector<Vec2>> undone; // by tooth position
-    std::vector<int> area;                 // of each tooth's outline, in the points looked at
+    std::vector<size_t> area;              // of each tooth's outline, in the points looked at
 };
 
 float edge(Vec2 a, Vec2 b, Vec2 p) {
@@ -128,15 +128,52 @@ std::vector<int> outlines(const std::vector<Ref<Object>>& teeth, glm::ivec2 size
     return owner;
 }
 
+constexpr int Step = 2; // between the pixels looked at
+
+// The white that a painted tooth still shows, row by row. White that paint closes in on at both ends is a sparkle of
+// the design; white that runs to the tooth's outline is bare.
+std::vector<std::vector<Vec2>> bareBesidePaint(const Bitmap& picture, const std::vector<int>& owner, size_t teeth) {
+    std::vector<std::vector<Vec2>> bare(teeth);
+    const auto toothAt = [&](int x, int y) {
+        return x < 0 || x >= picture.size.x ? -1 : owner[static_cast<size_t>(y) * picture.size.x + x];
+    };
+    for (int y = 0; y < picture.size.y; y += Step)
+        for (int x = 0; x < picture.size.x;) {
+            const int tooth = toothAt(x, y);
+            if (tooth < 0 || !looksBare(picture.at(x, y))) {
+                x += Step;
+                continue;
+            }
+            const int start = x;
+            while (toothAt(x, y) == tooth && looksBare(picture.at(x, y)))
+                x += Step;
+            const auto paintNear = [&](int from, int step) { // a soft edge lies between white and paint
+                for (int at = from; toothAt(at, y) == tooth && std::abs(at - from) <= 2 * Step; at += step)
+                    if (looksPainted(picture.at(at, y)))
+                        return true;
+                return false;
+            };
+            if (paintNear(start - Step, -Step) && paintNear(x, Step))
+                continue;
+            for (int at = start; at < x; at += Step)
+                bare[tooth].push_back(screen().toUnits(Vec2(at, y) + 0.5f));
+        }
+    return bare;
+}
+
+// A speck or a sliver of an outline is no task; but the last of a hole is, however small, as nothing else on a tooth
+// is as dark.
+bool isSpeck(GPType type, size_t seen, size_t area) {
+    return type == GPType::Fill ? seen < 3 : seen * 40 < area;
+}
+
 Glance look(Sight& sight, GPType type) {
     Bitmap picture = sight.eye.look();
     const auto& teeth = GameManager::instance->teethPositions;
     const std::vector<int> owner = outlines(teeth, picture.size);
-    Glance glance{std::vector<std::vector<Vec2>>(teeth.size()), std::vector<int>(teeth.size())};
-    std::vector<std::vector<Vec2>> bare(teeth.size());
+    Glance glance{std::vector<std::vector<Vec2>>(teeth.size()), std::vector<size_t>(teeth.size())};
     const bool markerShows = type == GPType::Color || type == GPType::Fill;
     std::vector<size_t> painted(teeth.size());
-    constexpr int Step = 2;
     for (int y = 0; y < picture.size.y; y += Step)
         for (int x = 0; x < picture.size.x; x += Step)
             if (const int tooth = owner[static_cast<size_t>(y) * picture.size.x + x]; tooth >= 0) {
@@ -146,19 +183,17 @@ Glance look(Sight& sight, GPType type) {
                     glance.undone[tooth].push_back(point);
                 else if (markerShows && looksViolet(picture.at(x, y)) && sight.pulses(x, y, picture.at(x, y)))
                     glance.undone[tooth].push_back(point);
-                else if (type == GPType::Color && looksBare(picture.at(x, y)))
-                    bare[tooth].push_back(point);
                 painted[tooth] += looksPainted(picture.at(x, y));
             }
-    for (size_t tooth = 0; tooth < teeth.size(); ++tooth) {
-        const size_t area = glance.area[tooth];
-        std::vector<Vec2>& undone = glance.undone[tooth];
-        if (type == GPType::Color && undone.size() * 40 < area && painted[tooth] * 40 > area &&
-            bare[tooth].size() * 5 > area)
-            undone = bare[tooth];      // begun, and the marker gone with it
-        if (undone.size() * 40 < area) // a speck or a sliver of an outline is no task
-            undone.clear();
+    if (type == GPType::Color) {
+        std::vector<std::vector<Vec2>> bare = bareBesidePaint(picture, owner, teeth.size());
+        for (size_t tooth = 0; tooth < teeth.size(); ++tooth)
+            if (glance.undone[tooth].size() * 40 < glance.area[tooth] && painted[tooth] * 40 > glance.area[tooth])
+                glance.undone[tooth] = std::move(bare[tooth]); // begun, and the marker gone with it
     }
+    for (size_t tooth = 0; tooth < teeth.size(); ++tooth)
+        if (isSpeck(type, glance.undone[tooth].size(), glance.area[tooth]))
+            glance.undone[tooth].clear();
     sight.before.push_back(std::move(picture));
     if (sight.before.size() > 3)
         sight.before.pop_front();
@@ -327,6 +362,13 @@ INSTANTIATE_TEST_SUITE_P(CornerColoring, ByEye,
 // Tartar on a lower corner tooth, whose end toward the gum the camera looks down on.
 INSTANTIATE_TEST_SUITE_P(LowerCornerShaping, ByEye,
                          testing::Combine(testing::Values(22, 38, 74), testing::Values(Screen::Reference)));
+
+// A tooth at the side of the arch turns part of its face away: what is left of its paint is a strip beside its
+// outline, and what is left of a hole a crescent beside the syringe's tip.
+INSTANTIATE_TEST_SUITE_P(TurnedFaces, ByEye,
+                         testing::Values(std::tuple{63, Screen::Reference}, std::tuple{81, Vec2(1536, 2048)},
+                                         std::tuple{86, Vec2(1920, 1080)}, std::tuple{82, Vec2(1536, 2048)},
+                                         std::tuple{95, Vec2(1920, 1080)}, std::tuple{98, Vec2(1536, 2048)}));
 
 } // namespace
 } // namespace plombix
