@@ -9,8 +9,7 @@
 namespace plombix {
 namespace {
 
-constexpr float Enough = 60; // seconds of play for one level
-constexpr float BearablePain = 0.6f;
+constexpr float Enough = 60;     // seconds of play for one level
 constexpr float CloseEnough = 8; // between where the tool works and where the child wants it
 
 // What a task still leaves on a tooth, by its colour.
@@ -229,7 +228,7 @@ struct ChildByEye {
     Sight sight;
     int tooth = -1; // the one it is busy with
 
-    bool done() const { return player.sees("LevelCompletePanel"); }
+    bool done() const { return ClinicVisit::levelDone(player); }
 
     GPType task() const { return GameManager::instance->gamePlay().type; } // the icon that pulses on the HUD
 
@@ -240,9 +239,9 @@ struct ChildByEye {
         while (!done() && player.time() - start < Enough) {
             const GPType type = task();
             const bool hurts = type == GPType::Fill || type == GPType::Change;
-            if (hurts && ClinicVisit::painShown() > BearablePain) {
+            if (hurts && ClinicVisit::painShown() > ClinicVisit::BearablePain) {
                 player.up();
-                player.waitUntil([] { return ClinicVisit::painShown() == 0; }, 5);
+                ClinicVisit::letPainEbb(player);
                 continue;
             }
             const Glance glance = look(sight, type);
@@ -312,7 +311,7 @@ struct ChildByEye {
             player.glide(finger, RubbingSpeed);
         }
         if (type == GPType::Fill)
-            player.waitUntil([] { return ClinicVisit::painShown() > BearablePain; }, 1);
+            player.waitUntil([] { return ClinicVisit::painShown() > ClinicVisit::BearablePain; }, 1);
     }
 
     // The pliers have the tooth: to and fro, as the hand shows.

@@ -12,8 +12,7 @@ constexpr Vec2 StillFinger{0, -420}; // presses nothing there
 constexpr float YawStep = 1.5f;      // degrees: finer than the brush's dab and the scaler's wipe
 constexpr float HeightStep = 0.04f;  // world units, the same
 constexpr float HandleTurn = 0.25f;  // seconds that a tool takes to turn its handle to the other side
-constexpr float BearablePain = 0.6f;
-constexpr int Passes = 3; // over the whole reach: work that one wears down but leaves gets more
+constexpr int Passes = 3;            // over the whole reach: work that one wears down but leaves gets more
 constexpr int MostFramesAtAPose = 600;
 constexpr float Beyond = 100; // the mouth, in world units
 
@@ -97,13 +96,13 @@ struct WorkInReach : ClinicVisit, testing::WithParamInterface<int> {
 
     Object& holder() const { return *game().toolParent; }
     Object& tool() const { return *game().currentTool; }
-    bool done() const { return player.sees("LevelCompletePanel"); }
+    bool done() const { return levelDone(player); }
     bool lost() const { return player.sees("LevelFailedPanel"); }
 
     // How far the finger takes the tool, sliding on (and gripping afresh at the edge of the screen) until the tool
     // goes no further. It waits for the pain to ebb first, as what the tool passes over may hurt.
     float farthest(Vec2 way, const std::function<float()>& along) {
-        letPainEbb();
+        letPainEbb(player);
         EXPECT_EQ(pointer().targetAt(StillFinger), nullptr);
         player.down(StillFinger);
         float best = along();
@@ -129,11 +128,6 @@ struct WorkInReach : ClinicVisit, testing::WithParamInterface<int> {
                 .highest = farthest({0, step}, height),
                 .right = -farthest({step, 0}, [&] { return -turn(); }),
                 .left = farthest({-step, 0}, turn)};
-    }
-
-    // With the finger up.
-    void letPainEbb() {
-        player.waitUntil([] { return painShown() == 0; }, 5);
     }
 
     float remainder() const {
@@ -164,7 +158,7 @@ struct WorkInReach : ClinicVisit, testing::WithParamInterface<int> {
         for (int frame = 0; frame < MostFramesAtAPose; ++frame) {
             if (painShown() > BearablePain) {
                 player.up();
-                letPainEbb();
+                letPainEbb(player);
                 player.down(StillFinger);
                 pose(turn, height);
             }

@@ -42,6 +42,12 @@ struct ClinicVisit : testing::Test {
         return overlayOf(tooth(position), type).get<MeshRenderer>();
     }
     static float painShown() { return UIHandler::instance->painBar->fillAmount; }
+    static constexpr float BearablePain = 0.6f; // where a child who plays on lets go
+    // With the finger up.
+    static void letPainEbb(Player& player) {
+        player.waitUntil([] { return painShown() == 0; }, 5);
+    }
+    static bool levelDone(const Player& player) { return player.sees("LevelCompletePanel"); }
     bool looksSad() const { return player.object("Sad").active(); }
 };
 
